@@ -2,7 +2,8 @@
 # Installs the Debian 12 packages the program needs to build, run and be tested.
 # Skips apt entirely when everything is already there, so it is cheap to repeat.
 set -euo pipefail
-packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libqt6svg6-dev
+packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libqt6svg6-dev libcups2-dev
+          cups cups-client cups-bsd printer-driver-cups-pdf
           fontconfig fonts-liberation fonts-liberation2 fonts-dejavu-core
           xvfb xauth imagemagick poppler-utils xdotool)
 missing=()

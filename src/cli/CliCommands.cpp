@@ -1,5 +1,6 @@
 #include "CliCommands.h"
 
+#include "PrintCommand.h"
 #include "RenderCommand.h"
 #include "Session.h"
 #include "datafile/StudentOrder.h"
@@ -21,6 +22,7 @@ int usage()
 {
     printLine(stderr, QStringLiteral("użycie: krevol-przys-cli list PLIK.kbrp"));
     printLine(stderr, renderUsage());
+    printLine(stderr, printUsage());
     return 2;
 }
 
@@ -52,6 +54,10 @@ int runCommand(const QStringList &arguments)
         return listStudents(arguments[1]);
     if (!arguments.isEmpty() && arguments[0] == QLatin1String("render"))
         return renderCommand(arguments.mid(1));
+    if (!arguments.isEmpty() && arguments[0] == QLatin1String("print"))
+        return printCommand(arguments.mid(1));
+    if (arguments.size() == 1 && arguments[0] == QLatin1String("printers"))
+        return printersCommand();
     return usage();
 }
 

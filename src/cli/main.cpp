@@ -1,6 +1,8 @@
 // The command-line tool: the same core as the desktop program, driven from a shell.
 //   krevol-przys-cli list FILE    the students of a data file in the tree's order
 //   krevol-przys-cli render ...   a document to PNG (the preview) or PDF (the print)
+//   krevol-przys-cli print ...    a document on a printer, as the print dialog prints it
+//   krevol-przys-cli printers     the installed printers
 #include "CliCommands.h"
 #include "StderrPrompter.h"
 #include "system/Fonts.h"

@@ -24,6 +24,7 @@ class CertificateEditor;
 class LinkedScrollAreas;
 class PreviewPanel;
 class TFDaneSzkoly;
+class TFDrukuj;
 class TFDaneUcznia;
 class TFLogi;
 class TFOProgramie;
@@ -125,6 +126,7 @@ private:
     void showPreviewImages();
     QHash<QString, CertificateEditor *> m_certificateEditors; // by form name, made when first shown
     TFDaneSzkoly *m_schoolTemplateForm = nullptr;
+    TFDrukuj *m_printDialog = nullptr; // made when first shown, then kept with its state
 };
 
 } // namespace krevol

@@ -7,6 +7,7 @@
 #include "LogViewer.h"
 #include "SchoolTemplateDialog.h"
 #include "editors/CertificateEditor.h"
+#include "print/PrintDialog.h"
 #include "documents/DocumentDefinition.h"
 #include "render/DocumentRenderer.h"
 #include "system/Folders.h"
@@ -86,8 +87,20 @@ void TFGlowna::showSchoolTemplate()
     m_schoolTemplateForm->exec();
 }
 
+void TFGlowna::showPrintDialog(const DocumentDefinition &document)
+{
+    // The renderer completes the page pictures the dialog prints; a document
+    // no renderer draws yet has nothing to print.
+    if (renderDocument(m_session, document.index, document.printRenderMode) != RenderResult::Drawn)
+        return;
+    if (!m_printDialog)
+        m_printDialog = new TFDrukuj(m_session.pages, this);
+    m_printDialog->setDocument(document.pageCount, document.portrait,
+                               m_session.student().currentKey + QStringLiteral(" - ") + document.mainCaption);
+    m_printDialog->exec();
+}
+
 // Until their windows exist, these do nothing visible.
-void TFGlowna::showPrintDialog(const DocumentDefinition &) {}
 void TFGlowna::showCalibrationEditor(bool) {}
 void TFGlowna::showImportDialog() {}
 void TFGlowna::showUpdateForm() {}

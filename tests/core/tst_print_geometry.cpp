@@ -93,7 +93,6 @@ private slots:
         QVERIFY(file.read());
         QCOMPARE(file.names(), names);
         QCOMPARE(file.valueTexts(name).value_or(QStringList{}), values);
-        QCOMPARE(file.preset(name).has_value(), !values.isEmpty());
     }
 
     void choosingAPreset_data()

@@ -5,6 +5,11 @@
 
 namespace krevol {
 
+namespace {
+// No sheet the program prints on is larger than this in either direction.
+constexpr int kLargestMillimetres = 500;
+} // namespace
+
 bool MarginPresetFile::read()
 {
     m_lines.clear();
@@ -40,7 +45,11 @@ QString MarginPresetFile::chooseName(const QString &remembered) const
 
 std::optional<QStringList> MarginPresetFile::valueTexts(const QString &name) const
 {
-    const QString key = QLatin1Char('<') + name + QLatin1Char('>');
+    return valueTextsForKey(QLatin1Char('<') + name + QLatin1Char('>'));
+}
+
+std::optional<QStringList> MarginPresetFile::valueTextsForKey(const QString &key) const
+{
     std::optional<QStringList> values;
     for (const QString &line : m_lines) {
         if (!line.contains(key))
@@ -62,24 +71,51 @@ std::optional<QStringList> MarginPresetFile::valueTexts(const QString &name) con
     return values;
 }
 
-std::optional<MarginPreset> MarginPresetFile::preset(const QString &name) const
+std::optional<MarginPreset> MarginPresetFile::preset(const QString &name, QString *problem) const
 {
     const std::optional<QStringList> texts = valueTexts(name);
     if (!texts)
         return std::nullopt;
-    int numbers[8];
+    MarginTexts values;
+    std::copy(texts->begin(), texts->end(), values.begin());
+    QString why;
+    std::optional<MarginPreset> result = marginPresetFromTexts(name, values, why);
+    if (problem)
+        *problem = why;
+    return result;
+}
+
+std::optional<MarginPreset> marginPresetFromTexts(const QString &name, const MarginTexts &texts, QString &problem)
+{
+    const QString prefix = QStringLiteral("Ustawienia marginesów \"") + name + QStringLiteral("\" są nieprawidłowe:\n");
+    MarginPreset preset;
+    preset.name = name;
     for (int i = 0; i < 8; ++i) {
         bool ok = false;
-        numbers[i] = texts->at(i).trimmed().toInt(&ok);
-        if (!ok)
+        const int value = texts[i].trimmed().toInt(&ok);
+        if (!ok) {
+            problem = prefix + QStringLiteral("\"") + texts[i] + QStringLiteral("\" nie jest liczbą całkowitą.");
             return std::nullopt;
+        }
+        if (value < 0 || value > kLargestMillimetres) {
+            problem = prefix + QStringLiteral("wartość ") + QString::number(value)
+                + QStringLiteral(" leży poza zakresem od 0 do %1 mm.").arg(kLargestMillimetres);
+            return std::nullopt;
+        }
+        PageMargins &page = preset.pages[i / 4];
+        int *const edges[] = {&page.left, &page.right, &page.top, &page.bottom};
+        *edges[i % 4] = value;
     }
-    MarginPreset result;
-    result.name = name;
-    for (int page = 0; page < 2; ++page)
-        result.pages[page] = {numbers[page * 4], numbers[page * 4 + 1], numbers[page * 4 + 2],
-                              numbers[page * 4 + 3]};
-    return result;
+    for (int page = 0; page < 2; ++page) {
+        const PageMargins &m = preset.pages[page];
+        if (m.left >= m.right || m.top >= m.bottom) {
+            problem = prefix + QStringLiteral("na stronie %1 lewa krawędź musi leżeć przed prawą, "
+                                              "a górna nad dolną.")
+                                   .arg(page + 1);
+            return std::nullopt;
+        }
+    }
+    return preset;
 }
 
 } // namespace krevol

@@ -26,6 +26,16 @@ struct MarginPreset
     std::array<PageMargins, 2> pages;
 };
 
+// The eight value texts of a preset as the print dialog's edits show them:
+// left, right, top and bottom of page 1, then of page 2.
+using MarginTexts = std::array<QString, 8>;
+
+// The texts as a preset to print with: whole millimetres, 0 to 500, each
+// page's left edge before its right and top above bottom. nullopt and a
+// message naming the preset otherwise.
+std::optional<MarginPreset> marginPresetFromTexts(const QString &name, const MarginTexts &texts,
+                                                  QString &problem);
+
 class MarginPresetFile
 {
 public:
@@ -46,8 +56,11 @@ public:
     // the text up to the next comma (the last one all that is left); nullopt
     // when no line does.
     std::optional<QStringList> valueTexts(const QString &name) const;
-    // The same as numbers; nullopt also when a value is not a whole number.
-    std::optional<MarginPreset> preset(const QString &name) const;
+    // The same for the lines that contain `key` anywhere.
+    std::optional<QStringList> valueTextsForKey(const QString &key) const;
+    // The same as a preset to print with; nullopt also when the values are
+    // not whole millimetres on the sheet (`problem` then says why).
+    std::optional<MarginPreset> preset(const QString &name, QString *problem = nullptr) const;
 
 private:
     QString m_path;

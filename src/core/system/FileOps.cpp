@@ -95,6 +95,24 @@ FileResult copyFileAtomically(const QString &source, const QString &target)
     return {};
 }
 
+FileResult writeFileAtomically(const QString &target, const QByteArray &bytes)
+{
+    QSaveFile out(target);
+    out.setDirectWriteFallback(false);
+    errno = 0;
+    if (!out.open(QIODevice::WriteOnly))
+        return {false, lastSystemErrorCode(target)};
+    if (out.write(bytes) != bytes.size()) {
+        const int code = lastSystemErrorCode(target);
+        out.cancelWriting();
+        return {false, code};
+    }
+    errno = 0;
+    if (!out.commit())
+        return {false, lastSystemErrorCode(target)};
+    return {};
+}
+
 FileResult renameFile(const QString &source, const QString &target)
 {
     std::error_code error;

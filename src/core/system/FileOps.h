@@ -1,6 +1,7 @@
 #pragma once
 // File and folder operations that tell success and the operating system's
 // error code, which the error reports quote.
+#include <QByteArray>
 #include <QString>
 
 namespace krevol {
@@ -18,6 +19,8 @@ FileResult copyFile(const QString &source, const QString &target, bool replace);
 // Copies through a scratch file beside the target and renames it into place,
 // so the target is either left whole or replaced whole.
 FileResult copyFileAtomically(const QString &source, const QString &target);
+// Writes `bytes` as the whole new content of `target` the same way.
+FileResult writeFileAtomically(const QString &target, const QByteArray &bytes);
 FileResult renameFile(const QString &source, const QString &target); // replaces the target
 FileResult removeFile(const QString &path);
 FileResult makeDirectory(const QString &path); // one level; the parent must exist

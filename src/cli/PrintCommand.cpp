@@ -1,0 +1,87 @@
+#include "PrintCommand.h"
+
+#include "DocumentArguments.h"
+#include "Session.h"
+#include "documents/DocumentDefinition.h"
+#include "print/PrintJob.h"
+#include "print/Printers.h"
+#include "render/DocumentRenderer.h"
+#include "system/StartupLists.h"
+
+#include <cstdio>
+
+namespace krevol {
+namespace {
+
+const QString kPrinter = QStringLiteral("--printer");
+const QString kDuplex = QStringLiteral("--duplex");
+
+void printLine(FILE *stream, const QString &text)
+{
+    std::fprintf(stream, "%s\n", text.toUtf8().constData());
+}
+
+} // namespace
+
+QString printUsage()
+{
+    return QStringLiteral("użycie: krevol-przys-cli print PLIK.kbrp --student UCZEŃ --document N --printer DRUKARKA "
+                          "[--preset NAZWA] [--duplex] [--cross-out]\n"
+                          "       krevol-przys-cli printers");
+}
+
+int printersCommand()
+{
+    for (const QString &name : installedPrinterNames())
+        printLine(stdout, name);
+    return 0;
+}
+
+int printCommand(const QStringList &arguments)
+{
+    QString problem;
+    const std::optional<DocumentArguments> request =
+        parseDocumentArguments(arguments, {kPrinter}, {kDuplex}, false, problem);
+    if (request && problem.isEmpty() && request->values.value(kPrinter).isEmpty())
+        problem = QStringLiteral("podaj drukarkę: --printer DRUKARKA");
+    if (!request || !problem.isEmpty())
+        return fail(problem + QLatin1Char('\n') + printUsage(), 2);
+    if (!canRenderDocument(request->document))
+        return fail(QStringLiteral("Dokumentu %1 (%2) nie można jeszcze drukować")
+                        .arg(request->document)
+                        .arg(documentDefinition(request->document).mainCaption),
+                    2);
+
+    const QString printerName = request->values.value(kPrinter);
+    std::unique_ptr<PrintTarget> target = printerTarget(printerName, problem);
+    if (!target) {
+        printLine(stderr, QStringLiteral("Nie ma drukarki: ") + printerName);
+        const QStringList names = installedPrinterNames();
+        printLine(stderr, names.isEmpty() ? QStringLiteral("Brak zainstalowanych drukarek.")
+                                          : QStringLiteral("Zainstalowane drukarki:"));
+        for (const QString &name : names)
+            printLine(stderr, QStringLiteral("  ") + name);
+        return 1;
+    }
+
+    if (!bFunSprawdzPlikiKatalogi())
+        return 1;
+    const std::optional<MarginPreset> preset = chosenPreset(request->preset, problem);
+    if (!preset)
+        return fail(problem);
+    Session session;
+    session.crossOutEmpty = request->crossOut;
+    if (const int failed = fillDocument(session, *request))
+        return failed;
+    const DocumentDefinition &definition = documentDefinition(request->document);
+    session.printing = true;
+    const RenderResult rendered = renderDocument(session, request->document, definition.printRenderMode);
+    session.printing = false;
+    if (rendered != RenderResult::Drawn)
+        return 1;
+    const PrintRequest job{definition.pageCount, request->flags.contains(kDuplex), *preset,
+                           request->studentKey + QStringLiteral(" - ") + definition.mainCaption, false};
+    return runPrintJob(*target, session.pages, job) ? 0 : 1;
+}
+
+} // namespace krevol

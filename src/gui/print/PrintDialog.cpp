@@ -1,0 +1,250 @@
+#include "PrintDialog.h"
+
+#include "FormFont.h"
+#include "print/MarginNudges.h"
+#include "print/MarginPresetStore.h"
+#include "print/PdfFileTarget.h"
+#include "print/PrintJob.h"
+#include "print/Printers.h"
+#include "system/ErrorReport.h"
+#include "system/Folders.h"
+#include "system/Runtime.h"
+#include "system/Settings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QUrl>
+
+namespace krevol {
+
+const QString TFDrukuj::kPdfEntry = QStringLiteral("Plik PDF…");
+
+TFDrukuj::TFDrukuj(const PageSurfaces &pages, QWidget *parent) : QDialog(parent), m_pages(pages)
+{
+    setObjectName(QStringLiteral("TFDrukuj"));
+    setWindowTitle(QStringLiteral("Drukowanie"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::CustomizeWindowHint);
+    setFixedSize(608, 284);
+    // The dialog's places and sizes are those of its small dialog font.
+    setFont(formFont());
+    buildLayout();
+    connect(DrukarkiComboBox, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_filling)
+            DrukarkiComboBoxChange();
+    });
+    connect(MarginesyComboBox, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_filling)
+            MarginesyComboBoxChange();
+    });
+    connect(ZapiszButton, &QPushButton::clicked, this, &TFDrukuj::ZapiszButtonClick);
+    connect(BitBtn1, &QPushButton::clicked, this, &TFDrukuj::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TFDrukuj::BitBtn2Click);
+    connect(ResetButton, &QPushButton::clicked, this, &TFDrukuj::ResetButtonClick);
+    connect(PomocButton, &QPushButton::clicked, this, &TFDrukuj::PomocButtonClick);
+    connect(DrukujButton, &QPushButton::clicked, this, &TFDrukuj::DrukujButtonClick);
+    connect(AnulujButton, &QPushButton::clicked, this, &TFDrukuj::AnulujButtonClick);
+}
+
+void TFDrukuj::setDocument(int pageCount, bool portrait, const QString &title)
+{
+    m_pageCount = pageCount;
+    m_portrait = portrait;
+    m_title = title;
+}
+
+void TFDrukuj::showEvent(QShowEvent *event)
+{
+    FormShow();
+    QDialog::showEvent(event);
+}
+
+MarginTexts TFDrukuj::marginTexts() const
+{
+    MarginTexts texts;
+    for (int i = 0; i < 8; ++i)
+        texts[i] = marginEdits[i / 4][i % 4]->text();
+    return texts;
+}
+
+void TFDrukuj::setMarginTexts(const MarginTexts &texts)
+{
+    for (int i = 0; i < 8; ++i)
+        marginEdits[i / 4][i % 4]->setText(texts[i]);
+}
+
+void TFDrukuj::FormShow()
+{
+    m_filling = true;
+    DrukarkiComboBox->clear();
+    DrukarkiComboBox->addItems(installedPrinterNames());
+    DrukarkiComboBox->addItem(kPdfEntry);
+    // The printer chosen earlier in this run stays chosen; at first it is the
+    // system's default printer.
+    if (m_currentPrinter.isEmpty())
+        m_currentPrinter = defaultPrinterName();
+    const int index = DrukarkiComboBox->findText(m_currentPrinter, Qt::MatchExactly);
+    DrukarkiComboBox->setCurrentIndex(index >= 0 ? index : 0);
+    m_filling = false;
+    DrukarkiComboBoxChange();
+    bFunWczytajListeUstawienMarginesow();
+}
+
+void TFDrukuj::DrukarkiComboBoxChange()
+{
+    m_currentPrinter = DrukarkiComboBox->currentText();
+    vFunUstawDrukarke();
+}
+
+void TFDrukuj::vFunUstawDrukarke()
+{
+    // A4, the orientation and the sides are set on the sheet of every job the
+    // print job starts (see SheetSetup); nothing is kept on the printer itself.
+}
+
+bool TFDrukuj::bFunWczytajListeUstawienMarginesow()
+{
+    m_filling = true;
+    MarginesyComboBox->clear();
+    const std::optional<QStringList> names = readMarginPresetNames();
+    if (!names) {
+        m_filling = false;
+        return false;
+    }
+    MarginesyComboBox->addItems(*names);
+    if (!names->isEmpty()) {
+        const int remembered = names->indexOf(strFunWczytajDanaZPlikuUstawien(settings::kMargins));
+        MarginesyComboBox->setCurrentIndex(remembered >= 0 ? remembered : 0);
+    }
+    m_filling = false;
+    MarginesyComboBoxChange();
+    return true;
+}
+
+void TFDrukuj::MarginesyComboBoxChange()
+{
+    if (MarginesyComboBox->currentIndex() < 0)
+        return;
+    const QString name = MarginesyComboBox->currentText();
+    if (bFunWczytajWybraneMarginesy(QLatin1Char('<') + name + QLatin1Char('>')))
+        bFunZapiszDanaDoPlikuUstawien(settings::kMargins, name);
+}
+
+bool TFDrukuj::bFunWczytajWybraneMarginesy(const QString &key)
+{
+    MarginTexts texts = marginTexts();
+    if (!krevol::bFunWczytajWybraneMarginesy(key, texts))
+        return false;
+    setMarginTexts(texts);
+    return true;
+}
+
+bool TFDrukuj::bFunZapiszUstawieniaMarginesow(const QString &name)
+{
+    return krevol::bFunZapiszUstawieniaMarginesow(name, marginTexts());
+}
+
+bool TFDrukuj::bFunSkasujWpis(const QString &name)
+{
+    return krevol::bFunSkasujWpis(name);
+}
+
+std::optional<MarginPreset> TFDrukuj::checkedPreset()
+{
+    QString problem;
+    std::optional<MarginPreset> preset = marginPresetFromTexts(MarginesyComboBox->currentText(), marginTexts(), problem);
+    if (!preset)
+        reportError(problem);
+    return preset;
+}
+
+void TFDrukuj::ZapiszButtonClick()
+{
+    const std::optional<QString> name = runtime::prompter().inputText(QStringLiteral("Nowe ustawienia"),
+                                                                      QStringLiteral("Nazwa"),
+                                                                      QStringLiteral("marginesy"));
+    if (!name || !marginPresetNameAllowed(*name) || !checkedPreset())
+        return;
+    const int exists = iFunSprawdzCzyIstnieje(QLatin1Char('<') + *name + QLatin1Char('>'));
+    if (exists < 0)
+        return;
+    if (exists == 0)
+        bFunZapiszUstawieniaMarginesow(*name);
+    bFunWczytajListeUstawienMarginesow();
+}
+
+void TFDrukuj::BitBtn1Click()
+{
+    const QString name = MarginesyComboBox->currentText();
+    // Checked before the old line goes, so a refused preset is never lost.
+    if (!marginPresetNameAllowed(name) || !checkedPreset())
+        return;
+    if (bFunSkasujWpis(name))
+        bFunZapiszUstawieniaMarginesow(name);
+}
+
+void TFDrukuj::BitBtn2Click()
+{
+    if (bFunSkasujWpis(MarginesyComboBox->currentText()))
+        bFunWczytajListeUstawienMarginesow();
+}
+
+void TFDrukuj::ResetButtonClick()
+{
+    if (restoreDefaultMarginPresets())
+        bFunWczytajListeUstawienMarginesow();
+}
+
+void TFDrukuj::PomocButtonClick()
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(programFile(QStringLiteral("krevol.chm"))));
+}
+
+void TFDrukuj::AnulujButtonClick()
+{
+    reject();
+}
+
+void TFDrukuj::speedButtonClick(int number)
+{
+    MarginTexts texts = marginTexts();
+    QString notANumber;
+    const bool ok = applyNudge(speedButtonNudge(number), texts, notANumber);
+    setMarginTexts(texts); // what the click changed before a bad value stays changed
+    if (!ok)
+        checkedPreset();
+}
+
+void TFDrukuj::DrukujButtonClick()
+{
+    const std::optional<MarginPreset> preset = checkedPreset();
+    if (!preset)
+        return;
+    PrintRequest request{m_pageCount, DuplexCheck->isChecked(), *preset, m_title, true};
+    std::unique_ptr<PrintTarget> target;
+    if (DrukarkiComboBox->currentText() == kPdfEntry) {
+        const std::optional<QString> path = runtime::prompter().saveFileName(
+            QStringLiteral("Plik PDF|*.pdf"), QString(m_title).replace(QLatin1Char('/'), QLatin1Char('-')) + QStringLiteral(".pdf"),
+            QStringLiteral("pdf"));
+        if (!path)
+            return;
+        target = std::make_unique<PdfFileTarget>(*path);
+        request.duplex = true; // both pages go into the one file
+    } else {
+        QString problem;
+        target = printerTarget(DrukarkiComboBox->currentText(), problem);
+        if (!target) {
+            reportPrintFailure(DrukarkiComboBox->currentText(), problem);
+            return;
+        }
+    }
+    // A job that failed has been reported; the dialog stays open so that the
+    // user can choose another printer.
+    if (runPrintJob(*target, m_pages, request))
+        accept();
+}
+
+} // namespace krevol

@@ -1,0 +1,150 @@
+// The print dialog's controls, each at its place on the 608 x 284 client area.
+#include "PrintDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+
+namespace krevol {
+namespace {
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, QPoint at)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->move(at);
+    label->adjustSize();
+    return label;
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, QRect geometry,
+                        QStyle::StandardPixmap picture = QStyle::SP_CustomBase)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    button->setAutoDefault(false);
+    if (picture != QStyle::SP_CustomBase)
+        button->setIcon(parent->style()->standardIcon(picture));
+    return button;
+}
+
+QLineEdit *makeMarginEdit(QWidget *parent, const QString &name, QPoint at, int width)
+{
+    auto *edit = new QLineEdit(QStringLiteral("0"), parent);
+    edit->setObjectName(name);
+    edit->setGeometry(at.x(), at.y(), width, 21);
+    edit->setAlignment(Qt::AlignCenter);
+    // The values change only through the nudge buttons and the presets.
+    edit->setReadOnly(true);
+    edit->setEnabled(false);
+    return edit;
+}
+
+} // namespace
+
+QToolButton *TFDrukuj::makeSpeedButton(QWidget *parent, int number, QRect geometry, const QString &picture)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(QStringLiteral("SpeedButton%1").arg(number));
+    button->setGeometry(geometry);
+    button->setAutoRaise(true);
+    if (picture == QLatin1String("up"))
+        button->setArrowType(Qt::UpArrow);
+    else if (picture == QLatin1String("down"))
+        button->setArrowType(Qt::DownArrow);
+    else if (picture == QLatin1String("left"))
+        button->setArrowType(Qt::LeftArrow);
+    else if (picture == QLatin1String("right"))
+        button->setArrowType(Qt::RightArrow);
+    else
+        button->setText(picture);
+    connect(button, &QToolButton::clicked, this, [this, number] { speedButtonClick(number); });
+    speedButtons[number - 1] = button;
+    return button;
+}
+
+QGroupBox *TFDrukuj::buildPositionBox(int page, const QString &caption, QPoint at)
+{
+    auto *box = new QGroupBox(caption, this);
+    box->setObjectName(page == 0 ? QStringLiteral("GroupBox1") : QStringLiteral("GroupBox3"));
+    box->setGeometry(at.x(), at.y(), 193, 137);
+    const QString prefix = QStringLiteral("Strona%1").arg(page + 1);
+    marginEdits[page][0] = makeMarginEdit(box, prefix + QStringLiteral("LewyEdit"), {11, 63}, 50);
+    marginEdits[page][1] = makeMarginEdit(box, prefix + QStringLiteral("PrawyEdit"), {134, 63}, 48);
+    marginEdits[page][2] = makeMarginEdit(box, prefix + QStringLiteral("GornyEdit"), {66, 18}, 57);
+    marginEdits[page][3] = makeMarginEdit(box, prefix + QStringLiteral("DolnyEdit"), {68, 108}, 57);
+    // Buttons 1 to 4 move page 1 up, left, down and right; 5 to 8 page 2.
+    const int first = page * 4 + 1;
+    makeSpeedButton(box, first, {85, 40, 23, 22}, QStringLiteral("up"));
+    makeSpeedButton(box, first + 1, {62, 63, 23, 22}, QStringLiteral("left"));
+    makeSpeedButton(box, first + 2, {85, 86, 23, 22}, QStringLiteral("down"));
+    makeSpeedButton(box, first + 3, {109, 63, 23, 22}, QStringLiteral("right"));
+    return box;
+}
+
+QGroupBox *TFDrukuj::buildSizeBox(int page, const QString &caption, QPoint at)
+{
+    auto *box = new QGroupBox(caption, this);
+    box->setObjectName(page == 0 ? QStringLiteral("GroupBox2") : QStringLiteral("GroupBox4"));
+    box->setGeometry(at.x(), at.y(), 193, 89);
+    makeLabel(box, QStringLiteral("LabelSzerokosc%1").arg(page + 1), QStringLiteral("Szerokość"), {37, 28});
+    makeLabel(box, QStringLiteral("LabelWysokosc%1").arg(page + 1), QStringLiteral("Wysokość"), {37, 52});
+    const QString wider = QStringLiteral("+");
+    const QString narrower = QStringLiteral("\u2212");
+    if (page == 0) {
+        makeSpeedButton(box, 9, {95, 24, 23, 22}, wider);
+        makeSpeedButton(box, 10, {126, 24, 23, 22}, narrower);
+        makeSpeedButton(box, 11, {95, 48, 23, 22}, wider);
+        makeSpeedButton(box, 12, {126, 48, 23, 22}, narrower);
+    } else {
+        makeSpeedButton(box, 13, {95, 24, 23, 22}, wider);
+        makeSpeedButton(box, 14, {126, 24, 23, 22}, narrower);
+        makeSpeedButton(box, 16, {95, 48, 23, 22}, wider);
+        makeSpeedButton(box, 15, {126, 48, 23, 22}, narrower);
+    }
+    return box;
+}
+
+void TFDrukuj::buildLayout()
+{
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Nazwa drukarki:"), {3, 10});
+    DrukarkiComboBox = new QComboBox(this);
+    DrukarkiComboBox->setObjectName(QStringLiteral("DrukarkiComboBox"));
+    DrukarkiComboBox->setGeometry(3, 24, 198, 21);
+    DuplexCheck = new QCheckBox(QStringLiteral("Drukuj w trybie duplex"), this);
+    DuplexCheck->setObjectName(QStringLiteral("DuplexCheck"));
+    DuplexCheck->move(3, 48);
+    DuplexCheck->adjustSize();
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Ustawienia wydruku"), {5, 86});
+    MarginesyComboBox = new QComboBox(this);
+    MarginesyComboBox->setObjectName(QStringLiteral("MarginesyComboBox"));
+    MarginesyComboBox->setGeometry(5, 104, 198, 21);
+
+    ZapiszButton = makeButton(this, QStringLiteral("ZapiszButton"), QStringLiteral("Zapisz jako nowe ustawienia"),
+                              {8, 128, 193, 25}, QStyle::SP_DialogSaveButton);
+    BitBtn1 = makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("Zapisz edycje ustawień"), {8, 157, 193, 25},
+                         QStyle::SP_DialogApplyButton);
+    BitBtn2 = makeButton(this, QStringLiteral("BitBtn2"), QStringLiteral("Usuń ustawienia"), {8, 186, 193, 25},
+                         QStyle::SP_TrashIcon);
+    ResetButton = makeButton(this, QStringLiteral("ResetButton"), QStringLiteral("Przywróć oryginalne ustawienia"),
+                             {8, 216, 193, 25});
+    PomocButton = makeButton(this, QStringLiteral("PomocButton"), QStringLiteral("Pomoc"), {8, 248, 89, 25},
+                             QStyle::SP_DialogHelpButton);
+    DrukujButton = makeButton(this, QStringLiteral("DrukujButton"), QStringLiteral("Drukuj"), {424, 248, 75, 25},
+                              QStyle::SP_DialogOkButton);
+    AnulujButton = makeButton(this, QStringLiteral("AnulujButton"), QStringLiteral("Anuluj"), {504, 248, 75, 25},
+                              QStyle::SP_DialogCancelButton);
+
+    buildPositionBox(0, QStringLiteral(" Pozycjonowanie wydruku str 1 "), {208, 8});
+    buildPositionBox(1, QStringLiteral(" Pozycjonowanie wydruku str 2 "), {408, 8});
+    buildSizeBox(0, QStringLiteral(" Szerokość / wysokość wydruku str 1"), {208, 152});
+    buildSizeBox(1, QStringLiteral(" Szerokość / wysokość wydruku str 2"), {408, 152});
+}
+
+} // namespace krevol

@@ -1,0 +1,209 @@
+// Printing on real printers: a private CUPS server with virtual PDF printers,
+// one without unprintable margins, one whose sheet has them, one that prints
+// both sides. A printed certificate must lie on the sheet where the
+// command line's own PDF of it says, within 0.5 mm.
+#include "CliRunner.h"
+#include "PdfInk.h"
+#include "PrivateCupsServer.h"
+#include "TestEnvironment.h"
+#include "print/CupsPrinterTarget.h"
+#include "print/Printers.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QtTest>
+
+#include <unistd.h>
+
+using namespace krevol;
+using namespace krevol::test;
+
+namespace {
+
+const QString kPlain = QStringLiteral("KrevolBezMarginesow");
+const QString kMargins = QStringLiteral("KrevolZMarginesami");
+const QString kDuplex = QStringLiteral("KrevolDwustronna");
+const QString kStudent = QStringLiteral("Górski Ignacy");
+constexpr double kToleranceMm = 0.5;
+
+QString exampleClass()
+{
+    return QStringLiteral(KREVOL_DATA_DIR "/../examples/klasa-przyklad.kbrp");
+}
+
+// The PDFs written in `folder` since `since`, oldest first. Job numbers start
+// again with every server, so a job may take the name of an older file.
+QStringList pdfsSince(const QString &folder, const QDateTime &since)
+{
+    QStringList paths;
+    for (const QFileInfo &file : QDir(folder).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files,
+                                                             QDir::Time | QDir::Reversed))
+        if (file.lastModified() >= since)
+            paths << file.filePath();
+    return paths;
+}
+
+} // namespace
+
+class CupsPrintingTest : public QObject
+{
+    Q_OBJECT
+    PrivateCupsServer m_server;
+    std::unique_ptr<TestEnvironment> m_env;
+    QString m_ownPdf;
+
+    // The PDFs the printers wrote since `since`; waits for `count` of them.
+    QStringList waitForJobs(const QDateTime &since, int count)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        QStringList fresh;
+        while (waited.elapsed() < 60000) {
+            fresh = pdfsSince(PrivateCupsServer::outputFolder(), since);
+            // A job is complete when the scheduler has no job left.
+            QString queue;
+            m_server.run(QStringLiteral("lpstat"), {QStringLiteral("-o")}, queue);
+            if (fresh.size() >= count && queue.trimmed().isEmpty())
+                break;
+            QThread::msleep(200);
+        }
+        return fresh;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString problem;
+        if (!m_server.start(problem)) {
+            // On the machines that run the suite the server must run; elsewhere say why.
+            if (geteuid() == 0 || qEnvironmentVariableIsSet("CI"))
+                QFAIL(qPrintable("the private CUPS server could not start: " + problem));
+            QSKIP(qPrintable("the private CUPS server could not start: " + problem));
+        }
+        QVERIFY2(m_server.addPdfPrinter(kPlain, QString(), false, problem), qPrintable(problem));
+        QVERIFY2(m_server.addPdfPrinter(kMargins, QStringLiteral("17 28 578 814"), false, problem), qPrintable(problem));
+        QVERIFY2(m_server.addPdfPrinter(kDuplex, QString(), true, problem), qPrintable(problem));
+        m_env = std::make_unique<TestEnvironment>();
+        m_env->prepareWorkingFolder();
+        m_ownPdf = m_env->root() + QStringLiteral("/own.pdf");
+        const CliRun own = runCli(*m_env, {"render", exampleClass(), "--student", kStudent, "--document", "0", "--out",
+                                           m_ownPdf});
+        QVERIFY2(own.exitCode == 0, qPrintable(own.err));
+    }
+
+    void thePrintersAreListed()
+    {
+        const QStringList names = installedPrinterNames();
+        for (const QString &name : {kPlain, kMargins, kDuplex})
+            QVERIFY2(names.contains(name), qPrintable(names.join(", ")));
+        const CliRun listed = runCli(*m_env, {"printers"});
+        QCOMPARE(listed.exitCode, 0);
+        QCOMPARE(listed.out.split('\n', Qt::SkipEmptyParts), names);
+    }
+
+    void eachPrinterTellsItsSheet_data()
+    {
+        QTest::addColumn<QString>("printer");
+        QTest::addColumn<double>("left");
+        QTest::addColumn<double>("top");
+        QTest::addColumn<bool>("duplex");
+        QTest::newRow("no margins") << kPlain << 0.0 << 0.0 << false;
+        QTest::newRow("17 pt left, 28 pt top") << kMargins << 6.0 << 9.88 << false;
+        QTest::newRow("two-sided") << kDuplex << 0.0 << 0.0 << true;
+    }
+
+    void eachPrinterTellsItsSheet()
+    {
+        QFETCH(QString, printer);
+        QFETCH(double, left);
+        QFETCH(double, top);
+        QFETCH(bool, duplex);
+        QString problem;
+        const std::unique_ptr<PrintTarget> target = printerTarget(printer, problem);
+        QVERIFY2(target, qPrintable(problem));
+        const auto *cups = dynamic_cast<const CupsPrinterTarget *>(target.get());
+        QVERIFY(cups);
+        QVERIFY2(qAbs(cups->info().margins.left() - left) < 0.05, qPrintable(QString::number(cups->info().margins.left())));
+        QVERIFY2(qAbs(cups->info().margins.top() - top) < 0.05, qPrintable(QString::number(cups->info().margins.top())));
+        QCOMPARE(target->canPrintDuplex(), duplex);
+    }
+
+    void aPrintedCertificateLiesWhereItsPdfSays_data()
+    {
+        QTest::addColumn<QString>("printer");
+        QTest::addColumn<bool>("duplex");
+        QTest::addColumn<QList<int>>("pagesPerJob");
+        QTest::newRow("no margins, two jobs") << kPlain << false << QList<int>{1, 1};
+        QTest::newRow("margins subtracted, two jobs") << kMargins << false << QList<int>{1, 1};
+        QTest::newRow("two-sided printer, one job") << kDuplex << true << QList<int>{2};
+        QTest::newRow("two-sided asked of a one-sided printer: two jobs") << kPlain << true << QList<int>{1, 1};
+    }
+
+    void aPrintedCertificateLiesWhereItsPdfSays()
+    {
+        QFETCH(QString, printer);
+        QFETCH(bool, duplex);
+        QFETCH(QList<int>, pagesPerJob);
+        // File times have whole seconds on some file systems.
+        const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+        QStringList arguments{"print", exampleClass(), "--student", kStudent, "--document", "0", "--printer", printer};
+        if (duplex)
+            arguments << "--duplex";
+        const CliRun printed = runCli(*m_env, arguments);
+        QVERIFY2(printed.exitCode == 0, qPrintable(printed.err));
+        const QStringList jobs = waitForJobs(before, int(pagesPerJob.size()));
+        QCOMPARE(jobs.size(), pagesPerJob.size());
+        int ownPage = 1;
+        for (int job = 0; job < jobs.size(); ++job) {
+            QCOMPARE(pdfPageCount(jobs[job]), pagesPerJob[job]);
+            for (int page = 1; page <= pagesPerJob[job]; ++page, ++ownPage) {
+                QString problem;
+                const QRectF expected = pdfInkBoxMm(m_ownPdf, ownPage, problem);
+                QVERIFY2(!expected.isEmpty(), qPrintable(problem));
+                const QRectF actual = pdfInkBoxMm(jobs[job], page, problem);
+                QVERIFY2(!actual.isEmpty(), qPrintable(problem));
+                const QString where = QStringLiteral("page %1: printed (%2, %3)-(%4, %5) mm, PDF (%6, %7)-(%8, %9) mm")
+                                          .arg(ownPage)
+                                          .arg(actual.left()).arg(actual.top()).arg(actual.right()).arg(actual.bottom())
+                                          .arg(expected.left()).arg(expected.top()).arg(expected.right()).arg(expected.bottom());
+                qInfo("%s", qPrintable(where));
+                QVERIFY2(qAbs(actual.left() - expected.left()) <= kToleranceMm
+                             && qAbs(actual.top() - expected.top()) <= kToleranceMm
+                             && qAbs(actual.right() - expected.right()) <= kToleranceMm
+                             && qAbs(actual.bottom() - expected.bottom()) <= kToleranceMm,
+                         qPrintable(where));
+            }
+        }
+        for (const QString &job : jobs)
+            QFile::remove(job);
+    }
+
+    void aRefusedJobIsReportedAndFails()
+    {
+        QString output;
+        QVERIFY2(m_server.run(QStringLiteral("cupsreject"), {kPlain}, output), qPrintable(output));
+        const CliRun printed = runCli(*m_env, {"print", exampleClass(), "--student", kStudent, "--document", "0",
+                                               "--printer", kPlain});
+        m_server.run(QStringLiteral("cupsaccept"), {kPlain}, output);
+        QCOMPARE(printed.exitCode, 1);
+        QVERIFY2(printed.err.contains("Błąd drukowania") && printed.err.contains(kPlain), qPrintable(printed.err));
+    }
+
+    void anUnknownPrinterListsTheKnownOnes()
+    {
+        const CliRun printed = runCli(*m_env, {"print", exampleClass(), "--student", kStudent, "--document", "0",
+                                               "--printer", "Nieznana"});
+        QCOMPARE(printed.exitCode, 1);
+        QVERIFY2(printed.err.contains("Nie ma drukarki: Nieznana") && printed.err.contains(kMargins),
+                 qPrintable(printed.err));
+    }
+
+    void cleanupTestCase()
+    {
+        m_server.stop();
+    }
+};
+
+QTEST_GUILESS_MAIN(CupsPrintingTest)
+#include "tst_cups_printing.moc"
