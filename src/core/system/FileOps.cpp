@@ -65,45 +65,21 @@ FileResult copyFile(const QString &source, const QString &target, bool replace)
     return fromError(error);
 }
 
-FileResult copyFileAtomically(const QString &source, const QString &target)
-{
-    QFile in(source);
-    errno = 0;
-    if (!in.open(QIODevice::ReadOnly))
-        return {false, lastSystemErrorCode(source)};
-    QSaveFile out(target);
-    out.setDirectWriteFallback(false);
-    errno = 0;
-    if (!out.open(QIODevice::WriteOnly))
-        return {false, lastSystemErrorCode(target)};
-    while (!in.atEnd()) {
-        const QByteArray chunk = in.read(1 << 16);
-        if (chunk.isEmpty() && in.error() != QFile::NoError) {
-            const int code = lastSystemErrorCode(source);
-            out.cancelWriting();
-            return {false, code};
-        }
-        if (out.write(chunk) != chunk.size()) {
-            const int code = lastSystemErrorCode(target);
-            out.cancelWriting();
-            return {false, code};
-        }
-    }
-    errno = 0;
-    if (!out.commit())
-        return {false, lastSystemErrorCode(target)};
-    return {};
-}
+namespace {
 
-FileResult writeFileAtomically(const QString &target, const QByteArray &bytes)
+// Writes the target's new content through a side file that `fill` writes
+// (returning false with the error code) and renames it into place only when
+// all of it was written.
+template <typename Fill>
+FileResult replaceThroughSideFile(const QString &target, Fill fill)
 {
     QSaveFile out(target);
     out.setDirectWriteFallback(false);
     errno = 0;
     if (!out.open(QIODevice::WriteOnly))
         return {false, lastSystemErrorCode(target)};
-    if (out.write(bytes) != bytes.size()) {
-        const int code = lastSystemErrorCode(target);
+    int code = 0;
+    if (!fill(out, code)) {
         out.cancelWriting();
         return {false, code};
     }
@@ -111,6 +87,40 @@ FileResult writeFileAtomically(const QString &target, const QByteArray &bytes)
     if (!out.commit())
         return {false, lastSystemErrorCode(target)};
     return {};
+}
+
+} // namespace
+
+FileResult copyFileAtomically(const QString &source, const QString &target)
+{
+    QFile in(source);
+    errno = 0;
+    if (!in.open(QIODevice::ReadOnly))
+        return {false, lastSystemErrorCode(source)};
+    return replaceThroughSideFile(target, [&](QSaveFile &out, int &code) {
+        while (!in.atEnd()) {
+            const QByteArray chunk = in.read(1 << 16);
+            if (chunk.isEmpty() && in.error() != QFile::NoError) {
+                code = lastSystemErrorCode(source);
+                return false;
+            }
+            if (out.write(chunk) != chunk.size()) {
+                code = lastSystemErrorCode(target);
+                return false;
+            }
+        }
+        return true;
+    });
+}
+
+FileResult writeFileAtomically(const QString &target, const QByteArray &bytes)
+{
+    return replaceThroughSideFile(target, [&](QSaveFile &out, int &code) {
+        if (out.write(bytes) == bytes.size())
+            return true;
+        code = lastSystemErrorCode(target);
+        return false;
+    });
 }
 
 FileResult renameFile(const QString &source, const QString &target)

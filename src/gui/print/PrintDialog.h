@@ -27,6 +27,8 @@ public:
 
     // What the caller sets before showing the dialog.
     void setDocument(int pageCount, bool portrait, const QString &title);
+    int pageCount() const { return m_pageCount; }
+    bool portrait() const { return m_portrait; }
 
     // The last entry of the printer list, which writes the job to a PDF file.
     static const QString kPdfEntry;

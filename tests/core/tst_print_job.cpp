@@ -1,0 +1,238 @@
+// The print job: how many jobs a document takes, what is asked between them,
+// where the pages land, and how a failing printer is reported. A recording
+// target writes every job to its own PDF, laid out as a printer with an
+// unprintable margin would lay it out.
+#include "PdfInk.h"
+#include "TestEnvironment.h"
+#include "print/PdfFileTarget.h"
+#include "print/PrintJob.h"
+#include "print/PrintTarget.h"
+#include "render/PageSurfaces.h"
+
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QtTest>
+
+using namespace krevol;
+using namespace krevol::test;
+
+namespace {
+
+class RecordingTarget : public PrintTarget
+{
+public:
+    struct Job
+    {
+        SheetSetup setup;
+        QString title;
+        QString path;
+        qsizetype messagesBefore = 0;
+    };
+
+    RecordingTarget(QString folder, const ScriptedPrompter &prompter) : m_folder(std::move(folder)), m_prompter(prompter) {}
+
+    QString name() const override { return QStringLiteral("Sekretariat"); }
+    bool canPrintDuplex() const override { return duplex; }
+    QPagedPaintDevice *beginJob(const SheetSetup &setup, const QString &title, QString &problem) override
+    {
+        if (jobs.size() == failBeginAt) {
+            problem = QStringLiteral("drukarka jest wyłączona");
+            return nullptr;
+        }
+        jobs.append({setup, title, m_folder + QStringLiteral("/job%1.pdf").arg(jobs.size() + 1),
+                     m_prompter.calls().size()});
+        m_writer = std::make_unique<QPdfWriter>(jobs.last().path);
+        m_writer->setResolution(600);
+        // 5 mm the printer cannot reach on every side: the device offset.
+        m_writer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+                                            setup.portrait ? QPageLayout::Portrait : QPageLayout::Landscape,
+                                            QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter));
+        return m_writer.get();
+    }
+    bool endJob(QString &problem) override
+    {
+        m_writer.reset();
+        if (jobs.size() - 1 == failEndAt) {
+            problem = QStringLiteral("zadanie odrzucone");
+            return false;
+        }
+        return true;
+    }
+    void abortJob() override { m_writer.reset(); }
+
+    bool duplex = true;
+    int failBeginAt = -1;
+    int failEndAt = -1;
+    QList<Job> jobs;
+
+private:
+    QString m_folder;
+    const ScriptedPrompter &m_prompter;
+    std::unique_ptr<QPdfWriter> m_writer;
+};
+
+// Pages filled edge to edge in black, so the ink shows each page's rectangle.
+void fillPages(PageSurfaces &pages, bool portrait)
+{
+    pages.vFunRozpocznijStrony(portrait ? 1 : 0);
+    for (int page = 0; page < 2; ++page)
+        pages.canvas(page).fillRect(QRect(QPoint(0, 0), pages.pageSize()), Qt::black);
+    pages.closeCanvases();
+}
+
+MarginPreset preset(bool portrait = true)
+{
+    MarginPreset preset;
+    preset.name = QStringLiteral("Test");
+    preset.pages[0] = portrait ? PageMargins{10, 200, 10, 287} : PageMargins{10, 287, 10, 200};
+    preset.pages[1] = {20, 190, 30, 280};
+    return preset;
+}
+
+} // namespace
+
+class PrintJobTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void jobsOfADocument_data()
+    {
+        QTest::addColumn<int>("pageCount");
+        QTest::addColumn<bool>("portrait");
+        QTest::addColumn<bool>("duplexAsked");
+        QTest::addColumn<bool>("printerDuplex");
+        QTest::addColumn<bool>("askToTurnOver");
+        QTest::addColumn<QList<int>>("pagesPerJob");
+        QTest::addColumn<QStringList>("messages"); // captions, in order
+        QTest::addColumn<QList<int>>("messagesBeforeJob");
+        QTest::newRow("certificate, duplex: one job of two pages")
+            << 2 << true << true << true << true << QList<int>{2} << QStringList{} << QList<int>{0};
+        QTest::newRow("certificate without duplex: two jobs, turned over between")
+            << 2 << true << false << true << true << QList<int>{1, 1} << QStringList{"Alert"} << QList<int>{0, 1};
+        QTest::newRow("duplex asked of a one-sided printer: said, then two jobs")
+            << 2 << true << true << false << true << QList<int>{1, 1} << QStringList{"Drukowanie", "Alert"}
+            << QList<int>{1, 2};
+        QTest::newRow("command line: two jobs, nothing asked")
+            << 2 << true << false << true << false << QList<int>{1, 1} << QStringList{} << QList<int>{0, 0};
+        QTest::newRow("a grade sheet page: one job, duplex ignored")
+            << 1 << true << true << true << true << QList<int>{1} << QStringList{} << QList<int>{0};
+        QTest::newRow("the landscape page") << 1 << false << false << false << true << QList<int>{1} << QStringList{}
+                                            << QList<int>{0};
+    }
+
+    void jobsOfADocument()
+    {
+        QFETCH(int, pageCount);
+        QFETCH(bool, portrait);
+        QFETCH(bool, duplexAsked);
+        QFETCH(bool, printerDuplex);
+        QFETCH(bool, askToTurnOver);
+        QFETCH(QList<int>, pagesPerJob);
+        QFETCH(QStringList, messages);
+        QFETCH(QList<int>, messagesBeforeJob);
+        TestEnvironment env;
+        PageSurfaces pages;
+        fillPages(pages, portrait);
+        RecordingTarget target(env.root(), env.prompter);
+        target.duplex = printerDuplex;
+        const PrintRequest request{pageCount, duplexAsked, preset(portrait), QStringLiteral("Nowak Anna"), askToTurnOver};
+        QVERIFY(runPrintJob(target, pages, request));
+
+        QStringList captions;
+        for (const PromptCall &call : env.prompter.calls())
+            captions << call.caption;
+        QCOMPARE(captions, messages);
+        if (messages.contains("Alert")) {
+            const PromptCall turnOver = env.prompter.calls().last();
+            QCOMPARE(turnOver.text, QString("Gdy zakończy się drukowanie pierwszej strony, proszę odwrócić \n "
+                                            "świadectwo i nacisnąć OK"));
+            QCOMPARE(turnOver.icon, MessageIcon::Warning);
+            QCOMPARE(turnOver.buttons, MessageButtons::Ok);
+        }
+        QCOMPARE(target.jobs.size(), pagesPerJob.size());
+        int page = 0;
+        for (int job = 0; job < target.jobs.size(); ++job) {
+            const RecordingTarget::Job &recorded = target.jobs[job];
+            QCOMPARE(recorded.messagesBefore, messagesBeforeJob[job]);
+            QCOMPARE(recorded.title, QString("Nowak Anna"));
+            QCOMPARE(recorded.setup.portrait, portrait);
+            QCOMPARE(recorded.setup.duplex, pagesPerJob[job] == 2);
+            QCOMPARE(pdfPageCount(recorded.path), pagesPerJob[job]);
+            // Each page's ink fills its margin rectangle, measured from the
+            // sheet's corner although the device starts 5 mm in.
+            for (int onSheet = 1; onSheet <= pagesPerJob[job]; ++onSheet, ++page) {
+                QString problem;
+                const QRectF ink = pdfInkBoxMm(recorded.path, onSheet, problem, 300);
+                QVERIFY2(!ink.isEmpty(), qPrintable(problem));
+                const PageMargins m = preset(portrait).pages[page];
+                // A landscape page printed alone is 200 pixels (600 dpi) narrower and 20 shorter.
+                const double rightInset = portrait ? 0 : 200 * 25.4 / 600;
+                const double bottomInset = portrait ? 0 : 20 * 25.4 / 600;
+                const QString where = QStringLiteral("(%1, %2)-(%3, %4)").arg(ink.left()).arg(ink.top()).arg(ink.right()).arg(ink.bottom());
+                QVERIFY2(qAbs(ink.left() - m.left) < 0.2 && qAbs(ink.top() - m.top) < 0.2, qPrintable(where));
+                QVERIFY2(qAbs(ink.right() - (m.right - rightInset)) < 0.2
+                             && qAbs(ink.bottom() - (m.bottom - bottomInset)) < 0.2,
+                         qPrintable(where));
+            }
+        }
+    }
+
+    void aFailingPrinterIsReportedAndStopsTheDocument_data()
+    {
+        QTest::addColumn<int>("failBeginAt");
+        QTest::addColumn<int>("failEndAt");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<int>("jobsStarted");
+        QTest::newRow("no job can start") << 0 << -1 << "drukarka jest wyłączona" << 0;
+        QTest::newRow("the first job is refused: no turn-over, no second job") << -1 << 0 << "zadanie odrzucone" << 1;
+        QTest::newRow("the second job cannot start") << 1 << -1 << "drukarka jest wyłączona" << 1;
+    }
+
+    void aFailingPrinterIsReportedAndStopsTheDocument()
+    {
+        QFETCH(int, failBeginAt);
+        QFETCH(int, failEndAt);
+        QFETCH(QString, reason);
+        QFETCH(int, jobsStarted);
+        TestEnvironment env;
+        PageSurfaces pages;
+        fillPages(pages, true);
+        RecordingTarget target(env.root(), env.prompter);
+        target.failBeginAt = failBeginAt;
+        target.failEndAt = failEndAt;
+        QVERIFY(!runPrintJob(target, pages, {2, false, preset(), QStringLiteral("Nowak Anna"), true}));
+        QCOMPARE(target.jobs.size(), jobsStarted);
+        const PromptCall report = env.prompter.calls().last();
+        QCOMPARE(report.text, "Błąd drukowania\nDrukarka: Sekretariat\nPrzyczyna: " + reason);
+        QCOMPARE(report.caption, QString("Błąd"));
+        QCOMPARE(report.icon, MessageIcon::Error);
+    }
+
+    void aPdfIsWrittenWholeOrNotAtAll()
+    {
+        TestEnvironment env;
+        PageSurfaces pages;
+        fillPages(pages, true);
+        const QString path = env.root() + "/swiadectwo.pdf";
+        writeBytes(path, "stara zawartość");
+        {
+            PdfFileTarget target(path);
+            QString problem;
+            QVERIFY(target.beginJob({true, true}, "x", problem));
+            target.abortJob(); // a job given up leaves the old file
+        }
+        QCOMPARE(readBytes(path), QByteArray("stara zawartość"));
+        PdfFileTarget target(path);
+        QVERIFY(runPrintJob(target, pages, {2, true, preset(), QStringLiteral("Nowak Anna"), true}));
+        QCOMPARE(pdfPageCount(path), 2);
+        QString problem;
+        QVERIFY(qAbs(pdfInkBoxMm(path, 2, problem, 300).left() - 20) < 0.2);
+        // A folder that does not exist: reported, nothing written.
+        PdfFileTarget nowhere(env.root() + "/brak/plik.pdf");
+        QVERIFY(!runPrintJob(nowhere, pages, {2, true, preset(), QStringLiteral("x"), true}));
+        QVERIFY(env.prompter.messageTexts().last().startsWith("Błąd drukowania\nDrukarka: " + env.root() + "/brak/plik.pdf"));
+    }
+};
+
+QTEST_GUILESS_MAIN(PrintJobTest)
+#include "tst_print_job.moc"

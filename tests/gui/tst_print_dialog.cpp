@@ -1,0 +1,310 @@
+// The print dialog as a user drives it: its controls, the preset list and
+// file, the nudge buttons, printing to a PDF file, and the main window's
+// print command. No printing system is reachable here, so the printer list
+// holds only the PDF entry; real printers are tested on a private server.
+#include "MainWindow.h"
+#include "ModalDriver.h"
+#include "PdfInk.h"
+#include "TestEnvironment.h"
+#include "datafile/StudentBlock.h"
+#include "print/PrintDialog.h"
+#include "system/Settings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+using namespace krevol;
+using namespace krevol::test;
+
+namespace {
+
+QStringList editTexts(const TFDrukuj &dialog)
+{
+    const MarginTexts texts = dialog.marginTexts();
+    return QStringList(texts.begin(), texts.end());
+}
+
+} // namespace
+
+class PrintDialogTest : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TestEnvironment> env;
+    std::unique_ptr<PageSurfaces> pages;
+    std::unique_ptr<TFDrukuj> dialog;
+
+    QString presetFile() const { return env->workingPath("marginesy.set"); }
+    void show()
+    {
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // No printing system: the list must come back empty, and at once.
+        qputenv("CUPS_SERVER", "127.0.0.1:1");
+    }
+
+    void init()
+    {
+        env = std::make_unique<TestEnvironment>();
+        env->prepareWorkingFolder();
+        pages = std::make_unique<PageSurfaces>();
+        pages->vFunRozpocznijStrony(1);
+        for (int page = 0; page < 2; ++page)
+            pages->canvas(page).fillRect(QRect(0, 0, 885, 1314), Qt::black);
+        pages->closeCanvases();
+        dialog = std::make_unique<TFDrukuj>(*pages);
+        dialog->setDocument(2, true, "Nowak Anna - MEN-I/19/2 świadectwo kl. 1");
+    }
+
+    void cleanup()
+    {
+        dialog.reset();
+        pages.reset();
+        env.reset();
+    }
+
+    void controlsStandWhereTheyBelong_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QRect>("geometry"); // an empty size: only the place is checked
+        QTest::newRow("printer label") << "Label1" << "Nazwa drukarki:" << QRect(3, 10, 0, 0);
+        QTest::newRow("printers") << "DrukarkiComboBox" << "" << QRect(3, 24, 198, 21);
+        QTest::newRow("duplex") << "DuplexCheck" << "Drukuj w trybie duplex" << QRect(3, 48, 0, 0);
+        QTest::newRow("preset label") << "Label3" << "Ustawienia wydruku" << QRect(5, 86, 0, 0);
+        QTest::newRow("presets") << "MarginesyComboBox" << "" << QRect(5, 104, 198, 21);
+        QTest::newRow("save as new") << "ZapiszButton" << "Zapisz jako nowe ustawienia" << QRect(8, 128, 193, 25);
+        QTest::newRow("save edits") << "BitBtn1" << "Zapisz edycje ustawień" << QRect(8, 157, 193, 25);
+        QTest::newRow("delete") << "BitBtn2" << "Usuń ustawienia" << QRect(8, 186, 193, 25);
+        QTest::newRow("reset") << "ResetButton" << "Przywróć oryginalne ustawienia" << QRect(8, 216, 193, 25);
+        QTest::newRow("help") << "PomocButton" << "Pomoc" << QRect(8, 248, 89, 25);
+        QTest::newRow("print") << "DrukujButton" << "Drukuj" << QRect(424, 248, 75, 25);
+        QTest::newRow("cancel") << "AnulujButton" << "Anuluj" << QRect(504, 248, 75, 25);
+        QTest::newRow("page 1 position") << "GroupBox1" << " Pozycjonowanie wydruku str 1 " << QRect(208, 8, 193, 137);
+        QTest::newRow("page 2 position") << "GroupBox3" << " Pozycjonowanie wydruku str 2 " << QRect(408, 8, 193, 137);
+        QTest::newRow("page 1 size") << "GroupBox2" << " Szerokość / wysokość wydruku str 1" << QRect(208, 152, 193, 89);
+        QTest::newRow("page 2 size") << "GroupBox4" << " Szerokość / wysokość wydruku str 2" << QRect(408, 152, 193, 89);
+        QTest::newRow("page 1 top") << "Strona1GornyEdit" << "0" << QRect(66, 18, 57, 21);
+        QTest::newRow("page 1 left") << "Strona1LewyEdit" << "0" << QRect(11, 63, 50, 21);
+        QTest::newRow("page 2 right") << "Strona2PrawyEdit" << "0" << QRect(134, 63, 48, 21);
+        QTest::newRow("page 2 bottom") << "Strona2DolnyEdit" << "0" << QRect(68, 108, 57, 21);
+        QTest::newRow("page 1 up") << "SpeedButton1" << "" << QRect(85, 40, 23, 22);
+        QTest::newRow("page 2 right") << "SpeedButton8" << "" << QRect(109, 63, 23, 22);
+        QTest::newRow("page 2 taller") << "SpeedButton16" << "+" << QRect(95, 48, 23, 22);
+        QTest::newRow("page 2 shorter") << "SpeedButton15" << "\u2212" << QRect(126, 48, 23, 22);
+    }
+
+    void controlsStandWhereTheyBelong()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QRect, geometry);
+        QCOMPARE(dialog->windowTitle(), QString("Drukowanie"));
+        QCOMPARE(dialog->size(), QSize(608, 284));
+        auto *widget = dialog->findChild<QWidget *>(name);
+        QVERIFY2(widget, qPrintable(name));
+        if (geometry.isEmpty())
+            QCOMPARE(widget->pos(), geometry.topLeft());
+        else
+            QCOMPARE(widget->geometry(), geometry);
+        QString text;
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            text = label->text();
+        else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            text = button->text();
+        else if (auto *box = qobject_cast<QGroupBox *>(widget))
+            text = box->title();
+        else if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+            text = edit->text();
+            QVERIFY(edit->isReadOnly() && !edit->isEnabled());
+        }
+        QCOMPARE(text, caption);
+    }
+
+    void showingListsPrintersAndLoadsTheRememberedPreset_data()
+    {
+        QTest::addColumn<QString>("remembered");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QStringList>("values");
+        QTest::newRow("remembered") << "Drukarka laserowa" << "Drukarka laserowa"
+                                    << QStringList{"6", "204", "2", "295", "6", "204", "2", "295"};
+        QTest::newRow("a name the file lacks: the first") << "Stara" << "Standard A4"
+                                                          << QStringList{"5", "205", "0", "297", "5", "205", "0", "297"};
+    }
+
+    void showingListsPrintersAndLoadsTheRememberedPreset()
+    {
+        QFETCH(QString, remembered);
+        QFETCH(QString, shown);
+        QFETCH(QStringList, values);
+        bFunZapiszDanaDoPlikuUstawien(settings::kMargins, remembered);
+        show();
+        QCOMPARE(dialog->DrukarkiComboBox->count(), 1);
+        QCOMPARE(dialog->DrukarkiComboBox->currentText(), TFDrukuj::kPdfEntry);
+        QCOMPARE(dialog->MarginesyComboBox->currentText(), shown);
+        QCOMPARE(dialog->MarginesyComboBox->count(), 3);
+        QCOMPARE(editTexts(*dialog), values);
+        QCOMPARE(strFunWczytajDanaZPlikuUstawien(settings::kMargins), shown);
+        QVERIFY(env->prompter.calls().isEmpty());
+    }
+
+    void savingANewPreset_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("lastLine"); // of the file afterwards
+        QTest::addColumn<int>("lineCount");
+        QTest::addColumn<QStringList>("messages");
+        const QString unchanged = "<Drukarka atramentowa>8,202,3,292,8,202,3,292";
+        QTest::newRow("a new name") << "Sala 12" << "<Sala 12>5,205,0,297,5,205,0,297" << 4 << QStringList{};
+        QTest::newRow("an existing name: nothing saved, nothing said")
+            << "Drukarka laserowa" << unchanged << 3 << QStringList{};
+        QTest::newRow("an emptied name") << "" << "<>5,205,0,297,5,205,0,297" << 4 << QStringList{};
+        QTest::newRow("a name that cannot be read back")
+            << "Sala, 12" << unchanged << 3 << QStringList{"Nazwa ustawień nie może zawierać znaków \">\" ani \",\"."};
+    }
+
+    void savingANewPreset()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, lastLine);
+        QFETCH(int, lineCount);
+        QFETCH(QStringList, messages);
+        show();
+        env->prompter.answerText(name);
+        dialog->ZapiszButton->click();
+        QCOMPARE(env->prompter.calls().first().caption, QString("Nowe ustawienia"));
+        QCOMPARE(env->prompter.calls().first().text, QString("Nazwa"));
+        QCOMPARE(env->prompter.messageTexts(), messages);
+        QCOMPARE(readLines(presetFile()).size(), lineCount);
+        QCOMPARE(readLines(presetFile()).last(), lastLine);
+        QCOMPARE(dialog->MarginesyComboBox->count(), lineCount); // the list is read again
+    }
+
+    void editingAPresetMovesItToTheEnd()
+    {
+        show();
+        QCOMPARE(dialog->MarginesyComboBox->currentText(), QString("Standard A4"));
+        dialog->speedButtons[3]->click(); // page 1 right
+        dialog->speedButtons[6]->click(); // page 2 down
+        dialog->BitBtn1->click();
+        const QStringList lines = readLines(presetFile());
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines.last(), QString("<Standard A4>6,206,0,297,5,205,1,298"));
+        QVERIFY(lines.first().startsWith("<Drukarka laserowa>"));
+        QVERIFY(env->prompter.calls().isEmpty());
+    }
+
+    void deletingAndRestoringPresets()
+    {
+        show();
+        dialog->MarginesyComboBox->setCurrentIndex(1);
+        dialog->BitBtn2->click();
+        QCOMPARE(dialog->MarginesyComboBox->count(), 2);
+        QVERIFY(!readLines(presetFile()).join('\n').contains("<Drukarka laserowa>"));
+        QVERIFY(QFile::exists(env->workingPath("marginesy.bak")));
+        dialog->ResetButton->click();
+        QCOMPARE(readBytes(presetFile()), readBytes(env->programPath("marginesy.set")));
+        QCOMPARE(dialog->MarginesyComboBox->count(), 3);
+    }
+
+    void aHandEditedValueStopsPrintingAndSaving()
+    {
+        writeLines(presetFile(), {"<Zepsute>5,205,0,297,5,205,0,29x7"});
+        show();
+        QCOMPARE(dialog->marginEdits[1][3]->text(), QString("29x7"));
+        const QString problem = "Ustawienia marginesów \"Zepsute\" są nieprawidłowe:\n\"29x7\" nie jest liczbą całkowitą.";
+        dialog->BitBtn1->click();
+        dialog->DrukujButton->click();
+        dialog->speedButtons[6]->click(); // page 2 down: top moves, then the bad bottom stops it
+        QCOMPARE(env->prompter.messageTexts(), (QStringList{problem, problem, problem}));
+        QCOMPARE(dialog->marginEdits[1][2]->text(), QString("1"));
+        QCOMPARE(readLines(presetFile()), QStringList{"<Zepsute>5,205,0,297,5,205,0,29x7"});
+        QVERIFY(dialog->isVisible());
+    }
+
+    void printingToAPdfFile()
+    {
+        show();
+        dialog->DuplexCheck->setChecked(false); // the file gets both pages whatever the box says
+        const QString path = env->root() + "/wydruk.pdf";
+        env->prompter.answerText(path);
+        dialog->DrukujButton->click();
+        const PromptCall asked = env->prompter.calls().first();
+        QCOMPARE(asked.kind, PromptCall::Kind::SaveFile);
+        QCOMPARE(asked.filter, QString("Plik PDF|*.pdf"));
+        QCOMPARE(asked.initialName, QString("Nowak Anna - MEN-I-19-2 świadectwo kl. 1.pdf"));
+        QCOMPARE(env->prompter.calls().size(), 1); // no turn-over message
+        QCOMPARE(pdfPageCount(path), 2);
+        QString problem;
+        const QRectF ink = pdfInkBoxMm(path, 1, problem, 300);
+        QVERIFY2(qAbs(ink.left() - 5) < 0.2 && qAbs(ink.right() - 205) < 0.2 && qAbs(ink.bottom() - 297) < 0.2,
+                 qPrintable(problem));
+        QVERIFY(!dialog->isVisible());
+    }
+
+    void cancellingTheFileDialogPrintsNothing()
+    {
+        show();
+        env->prompter.answerText(std::nullopt);
+        dialog->DrukujButton->click();
+        QVERIFY(dialog->isVisible());
+        QVERIFY(QDir(env->root()).entryList({"*.pdf"}).isEmpty());
+    }
+
+    void theDuplexBoxCarriesOverBetweenShowings()
+    {
+        show();
+        dialog->DuplexCheck->setChecked(true);
+        dialog->AnulujButton->click();
+        QVERIFY(!dialog->isVisible());
+        show();
+        QVERIFY(dialog->DuplexCheck->isChecked());
+    }
+
+    void theMainWindowPrintsTheSelectedDocument_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("pageCount");
+        QTest::newRow("a certificate") << "MEN-I/19/2 świadectwo kl. 2" << 2;
+    }
+
+    void theMainWindowPrintsTheSelectedDocument()
+    {
+        QFETCH(QString, caption);
+        QFETCH(int, pageCount);
+        const QString classFile = env->root() + "/klasa.kbrp";
+        writeLines(classFile, {block::headerLine("Lis Ewa"), block::kEndLine});
+        TFGlowna window;
+        QVERIFY(window.vFunInicjalizujProgram());
+        window.openFromCommandLine(classFile);
+        QTreeWidgetItem *student = window.TreeView->topLevelItem(0);
+        for (int i = 0; i < student->childCount(); ++i)
+            if (student->child(i)->text(0) == caption)
+                window.TreeView->setCurrentItem(student->child(i));
+        bool shown = false;
+        whenShown<TFDrukuj>([&](TFDrukuj *printDialog) {
+            shown = true;
+            QCOMPARE(printDialog->pageCount(), pageCount);
+            QVERIFY(printDialog->portrait());
+            QVERIFY(window.session().printing);
+        });
+        window.DrukujToolButtonClick();
+        QVERIFY(shown);
+        QVERIFY(!window.session().printing);
+        window.session().closeWithoutAsking = true;
+    }
+};
+
+QTEST_MAIN(PrintDialogTest)
+#include "tst_print_dialog.moc"
