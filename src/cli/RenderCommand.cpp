@@ -59,6 +59,8 @@ QString whatIsMissing(const RenderRequest &request)
         return QStringLiteral("--document wymaga numeru dokumentu od 0 do 9");
     if (request.page != 1 && request.page != 2)
         return QStringLiteral("--page przyjmuje 1 albo 2");
+    if (request.page > documentDefinition(request.document).pageCount)
+        return QStringLiteral("--page %1: dokument %2 ma jedną stronę").arg(request.page).arg(request.document);
     if (!request.out.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)
         && !request.out.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         return QStringLiteral("--out wymaga pliku .png albo .pdf");
@@ -207,12 +209,6 @@ int renderCommand(const QStringList &arguments)
     const std::optional<RenderRequest> request = parse(arguments, problem);
     if (!request)
         return fail(problem + QLatin1Char('\n') + renderUsage(), 2);
-    if (!canRenderDocument(request->document))
-        return fail(QStringLiteral("Dokument %1 (%2): arkuszy ocen nie można jeszcze rysować; "
-                                   "dostępne są świadectwa 0, 1 i 2")
-                        .arg(request->document)
-                        .arg(documentDefinition(request->document).mainCaption),
-                    2);
     // The working folder is prepared as the program prepares it at start-up:
     // calibration files, pictures and presets come from there.
     if (!bFunSprawdzPlikiKatalogi())

@@ -1,0 +1,24 @@
+#include "EditorPictures.h"
+
+#include "documents/DocumentDefinition.h"
+
+namespace krevol {
+
+QString editorPictureFile(const DocumentDefinition &definition, int page)
+{
+    QString picture;
+    switch (definition.family) {
+    case DocumentFamily::SheetFirstPage: picture = QStringLiteral("arkusz_str1"); break;
+    case DocumentFamily::SheetTwoColumns: picture = QStringLiteral("arkusz_wyniki_2kol"); break;
+    case DocumentFamily::SheetOneColumn: picture = QStringLiteral("arkusz_wyniki_1kol"); break;
+    case DocumentFamily::SheetPractical: picture = QStringLiteral("arkusz_str5b"); break;
+    default: {
+        QString document = definition.calibrationFile;
+        document.remove(QStringLiteral("kalibracja_kolbernia_przys_")).remove(QStringLiteral(".set"));
+        return QStringLiteral("grafika/edytor_%1_str%2.png").arg(document).arg(page);
+    }
+    }
+    return QStringLiteral("grafika/edytor_%1.png").arg(picture);
+}
+
+} // namespace krevol
