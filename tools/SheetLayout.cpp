@@ -85,12 +85,13 @@ public:
         m_labelsPlaced << item->name;
     }
 
-    // A one-line item at its editor place, the text on the place's bottom.
-    void edit(const ItemDefinition &item, int points, int alignment, int padding = 0)
+    // A one-line item at its editor place, the text on the place's bottom
+    // (`raised` pixels higher).
+    void edit(const ItemDefinition &item, int points, int alignment, int padding = 0, int raised = 0)
     {
         const QRect e = item.editorRect;
-        text(item.name, e.left() + padding, e.top(), e.left() + e.width() - padding, e.top() + e.height(), kTextFont,
-             points, alignment);
+        text(item.name, e.left() + padding, e.top() - raised, e.left() + e.width() - padding,
+             e.top() + e.height() - raised, kTextFont, points, alignment);
     }
 
     // One record a printed line, the memo's place divided evenly.
@@ -229,6 +230,13 @@ bool isFirstPageWordEnding(const ItemDefinition &item)
     return item.editorRect.width() <= 22;
 }
 
+// The duplicate's second line prints a little higher, with its dots, so that
+// the long caption under it has a line of its own.
+int raisedOnFirstPage(const ItemDefinition &item)
+{
+    return item.name == QLatin1String("ZMIENNA_WydanoDuplikatSwiadectwa2_DATA_EDIT") ? 4 : 0;
+}
+
 void firstPage(SheetLines &out, const DocumentDefinition &definition)
 {
     for (int i = 0; i < 6; ++i)
@@ -250,15 +258,15 @@ void firstPage(SheetLines &out, const DocumentDefinition &definition)
                       e.left() + e.width(), e.top() + e.height());
         } else if (!isFirstPageWordEnding(*item)) {
             const QString stem = item->name.mid(8, item->name.indexOf(QLatin1String("_DATA_")) - 8);
-            // The long caption under the duplicate's second line needs the room below its dots.
-            const int raised = stem == QLatin1String("WydanoDuplikatSwiadectwa2") ? 4 : 0;
-            out.dots(stem, e.left(), e.left() + e.width(), e.top() + e.height() - kDotsAboveItemBottom - raised);
+            out.dots(stem, e.left(), e.left() + e.width(),
+                     e.top() + e.height() - kDotsAboveItemBottom - raisedOnFirstPage(*item));
         }
     }
     out.dots(QStringLiteral("PodpisDyrektora"), 480, 772, 570);
     for (const ItemDefinition *item : definition.variableItems()) {
         const bool box = item->name.startsWith(QLatin1String("ZMIENNA_Pesel"));
-        out.edit(*item, 12, box || isFirstPageWordEnding(*item) ? AlignCentreText : AlignLeftText);
+        out.edit(*item, 12, box || isFirstPageWordEnding(*item) ? AlignCentreText : AlignLeftText, 0,
+                 raisedOnFirstPage(*item));
     }
 }
 
