@@ -3,6 +3,7 @@
 #include "documents/DocumentDefinition.h"
 #include "render/CalibrationFile.h"
 #include "render/CanvasText.h"
+#include "render/EditorPictures.h"
 #include "system/Fonts.h"
 
 #include <QFont>
@@ -53,7 +54,7 @@ class SheetLines
 {
 public:
     SheetLines(const DocumentDefinition &definition)
-        : m_definition(definition), m_map(sheetEditorToPage(definition))
+        : m_definition(definition), m_map(editorToPage(definition))
     {
     }
 
@@ -446,21 +447,6 @@ void checkNamesFindTheirLines(const QStringList &lines, const QString &file)
 }
 
 } // namespace
-
-QRectF EditorToPage::pageInEditor(QSize pageSize) const
-{
-    return QRectF(-offset.x() / scale, -offset.y() / scale, pageSize.width() / scale, pageSize.height() / scale);
-}
-
-EditorToPage sheetEditorToPage(const DocumentDefinition &definition)
-{
-    // Each editor's picture set on its page with a margin; the same scale across and down.
-    switch (definition.family) {
-    case DocumentFamily::SheetFirstPage: return {1.04, QPointF(21, 0)};
-    case DocumentFamily::SheetPractical: return {1.1, QPointF(20, 30)};
-    default: return {1.0, QPointF(22, 40)};
-    }
-}
 
 QStringList sheetCalibrationLines(int typeIndex)
 {

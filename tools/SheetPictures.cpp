@@ -37,7 +37,7 @@ QImage editorPicture(const DocumentDefinition &definition, const QStringList &li
     renderEmptyForm(session, definition.index, withoutLabels(lines));
     const QSize stored = storedEditorPictureSize(definition);
     const QSize shown = definition.editorPageSize;
-    QRectF page = sheetEditorToPage(definition).pageInEditor(session.pages.pageSize());
+    QRectF page = editorToPage(definition).pageInEditor(session.pages.pageSize());
     // Drawn at the stored size, so that stretched to the editor's page the lines meet its fields.
     const double fx = double(stored.width()) / shown.width(), fy = double(stored.height()) / shown.height();
     page = QRectF(page.x() * fx, page.y() * fy, page.width() * fx, page.height() * fy);

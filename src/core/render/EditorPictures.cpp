@@ -4,6 +4,22 @@
 
 namespace krevol {
 
+QRectF EditorToPage::pageInEditor(QSize pageSize) const
+{
+    return QRectF(-offset.x() / scale, -offset.y() / scale, pageSize.width() / scale, pageSize.height() / scale);
+}
+
+EditorToPage editorToPage(const DocumentDefinition &definition)
+{
+    switch (definition.family) {
+    case DocumentFamily::SheetFirstPage: return {1.04, QPointF(21, 0)};
+    case DocumentFamily::SheetPractical: return {1.1, QPointF(20, 30)};
+    case DocumentFamily::SheetTwoColumns:
+    case DocumentFamily::SheetOneColumn: return {1.0, QPointF(22, 40)};
+    default: return {885.0 / 716.0, QPointF(0, 0)};
+    }
+}
+
 QString editorPictureFile(const DocumentDefinition &definition, int page)
 {
     QString picture;
