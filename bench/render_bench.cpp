@@ -1,6 +1,8 @@
-// Times what the user waits for when rendering certificates:
+// Times what the user waits for when rendering documents:
 //  - a click on a certificate in the tree: the student loaded from a working
 //    copy of 40 students and both pages rendered onto the preview images;
+//  - the same click on a grade-sheet page (the five MEN-I/41b/2 pages in turn,
+//    page 5 in landscape);
 //  - one certificate PDF per student for 40 students, in pages per second,
 //    beside a plain Qt program writing as many pages of 80 texts each.
 #include "ModelFixtures.h"
@@ -110,23 +112,28 @@ int main(int argc, char *argv[])
         store.bFunDopiszUcznia(session.student().currentKey);
     }
 
-    // A click: load the student, render both pages onto the preview.
-    std::vector<double> load, render, click;
-    for (int run = 0; run < 3 * kStudents; ++run) {
-        const QString key = studentKey(run % kStudents);
-        const int document = run % 3;
-        const double l = elapsedMs([&] { store.bFunWczytajUcznia(key); });
-        const double r = elapsedMs([&] { renderDocument(session, document, 0); });
-        if (run >= 3) { // the first clicks warm the font caches
-            load.push_back(l);
-            render.push_back(r);
-            click.push_back(l + r);
+    // A click: load the student, render the document onto the preview.
+    const auto timeClicks = [&](const char *what, const QList<int> &documents) {
+        std::vector<double> load, render, click;
+        const int warmUp = int(documents.size());
+        for (int run = 0; run < 3 * kStudents; ++run) {
+            const QString key = studentKey(run % kStudents);
+            const int document = documents.at(run % documents.size());
+            const double l = elapsedMs([&] { store.bFunWczytajUcznia(key); });
+            const double r = elapsedMs([&] { renderDocument(session, document, 0); });
+            if (run >= warmUp) { // the first clicks warm the font and picture caches
+                load.push_back(l);
+                render.push_back(r);
+                click.push_back(l + r);
+            }
         }
-    }
-    std::printf("click on a certificate (40-student working copy, both pages previewed), median of %zu:\n",
-                click.size());
-    std::printf("  load %.2f ms + render %.2f ms = %.2f ms (slowest %.2f ms; target under 16 ms)\n", median(load),
-                median(render), median(click), *std::max_element(click.begin(), click.end()));
+        std::printf("click on %s (40-student working copy), median of %zu:\n", what, click.size());
+        std::printf("  load %.2f ms + render %.2f ms = %.2f ms (slowest %.2f ms; target under 16 ms)\n", median(load),
+                    median(render), median(click), *std::max_element(click.begin(), click.end()));
+    };
+    timeClicks("a certificate (both pages previewed)", {0, 1, 2});
+    timeClicks("a grade-sheet page (MEN-I/41b/2 pages 1 to 5)", {5, 6, 7, 8, 9});
+    timeClicks("grade-sheet page 5 (landscape)", {9});
 
     // One certificate PDF per student.
     const MarginPreset preset = firstPreset();

@@ -1,7 +1,8 @@
 #include "FormPictures.h"
 
 #include "Session.h"
-#include "render/CertificatePass.h"
+#include "render/CalibrationPass.h"
+#include "render/CalibrationRenderer.h"
 #include "render/Preview.h"
 #include "render/PrintGeometry.h"
 
@@ -13,20 +14,18 @@ namespace {
 // The printed form's own colour, lighter than what the program prints over it.
 const QColor kFormInk(90, 90, 90);
 
-// Renders the lines into the session's page surfaces, as the certificate
-// renderer does, with every variable item empty and nothing crossed out.
+} // namespace
+
 void renderEmptyForm(Session &session, int catalogueIndex, const QStringList &lines)
 {
-    session.pages.vFunRozpocznijStrony(1);
+    session.pages.vFunRozpocznijStrony(renderStyleFor(documentDefinition(catalogueIndex)).portraitFlag);
     for (int page = 0; page < kPageCount; ++page)
         session.pages.canvas(page).setPen(QPen(kFormInk, 1));
-    CertificatePass pass(session, session.document(catalogueIndex));
+    CalibrationPass pass(session, session.document(catalogueIndex));
     for (const QString &line : lines)
         pass.drawRecord(line);
     session.pages.closeCanvases();
 }
-
-} // namespace
 
 QImage editorBackground(int catalogueIndex, const QStringList &lines, int page, QSize size)
 {
@@ -53,15 +52,16 @@ QImage previewBackground(int catalogueIndex, const QStringList &lines, int page)
 {
     Session session;
     renderEmptyForm(session, catalogueIndex, lines);
-    QImage image(blankPreviewSize(true), QImage::Format_RGB32);
+    const bool portrait = session.pages.portrait();
+    QImage image(blankPreviewSize(portrait), QImage::Format_RGB32);
     image.fill(QColor(224, 224, 224));
-    const QRect sheet = previewRectangle(true);
+    const QRect sheet = previewRectangle(portrait);
     QPainter painter(&image);
     painter.fillRect(sheet, Qt::white);
     painter.setPen(QColor(160, 160, 160));
     painter.drawRect(sheet.adjusted(-1, -1, 0, 0));
     painter.setRenderHint(QPainter::Antialiasing);
-    drawPageStretched(painter, session.pages.picture(page), sheet, kPortraitPageSize);
+    drawPageStretched(painter, session.pages.picture(page), sheet, session.pages.pageSize());
     painter.end();
     return toGreyPalette(image);
 }

@@ -1,12 +1,16 @@
-// Writes the default calibration files of the three certificates (Windows-1250,
-// CR LF), or checks that the files in a folder are what it would write.
+// Writes the default calibration files of the certificates and the grade-sheet
+// pages (Windows-1250, CR LF), or checks that the files in a folder are what
+// it would write.
 //   generate_calibration OUT_FOLDER          writes OUT_FOLDER/kalibracja_*.set
 //   generate_calibration --check FOLDER      exit 1 when a file differs
 #include "CertificateLayout.h"
+#include "SheetLayout.h"
 #include "documents/DocumentDefinition.h"
 #include "system/Cp1250.h"
 
-#include <QCoreApplication>
+#include "system/HeadlessPlatform.h"
+
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <cstdio>
@@ -33,7 +37,9 @@ QByteArray fileBytes(const QStringList &lines)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    // The grade sheets' labels are measured in their fonts.
+    useOffscreenPlatformWithoutDisplay();
+    QGuiApplication app(argc, argv);
     QStringList arguments = app.arguments().mid(1);
     const bool check = !arguments.isEmpty() && arguments.first() == QLatin1String("--check");
     if (check)
@@ -44,9 +50,11 @@ int main(int argc, char *argv[])
     }
     const QDir folder(arguments.first());
     int differing = 0;
-    for (int index = 0; index < 3; ++index) {
-        const QString name = documentDefinition(index).calibrationFile;
-        const QByteArray bytes = fileBytes(tools::certificateCalibrationLines(index));
+    for (const CalibrationType &type : calibrationTypes()) {
+        const QString &name = type.fileName;
+        // The certificates' types are their catalogue indexes.
+        const QByteArray bytes = fileBytes(type.index < 3 ? tools::certificateCalibrationLines(type.index)
+                                                          : tools::sheetCalibrationLines(type.index));
         QFile file(folder.filePath(name));
         if (check) {
             if (!file.open(QIODevice::ReadOnly) || file.readAll() != bytes) {

@@ -4,6 +4,7 @@
 //   generate_pictures DATA_FOLDER    reads DATA_FOLDER/kalibracja, writes DATA_FOLDER/grafika
 #include "EmblemDrawing.h"
 #include "FormPictures.h"
+#include "SheetPictures.h"
 #include "documents/DocumentDefinition.h"
 #include "render/RenderFiles.h"
 #include "system/TextFile.h"
@@ -19,9 +20,9 @@ using namespace krevol;
 
 namespace {
 
-QStringList readCalibration(const QDir &data, int catalogueIndex)
+QStringList readCalibration(const QDir &data, const QString &fileName)
 {
-    const QString path = data.filePath(QStringLiteral("kalibracja/") + documentDefinition(catalogueIndex).calibrationFile);
+    const QString path = data.filePath(QStringLiteral("kalibracja/") + fileName);
     TextLineReader reader(path);
     if (!reader.open()) {
         std::fprintf(stderr, "cannot read %s\n", qPrintable(path));
@@ -32,20 +33,6 @@ QStringList readCalibration(const QDir &data, int catalogueIndex)
     while (reader.readLine(line))
         lines << line;
     return lines;
-}
-
-// The lines every certificate has alike: the preview backgrounds serve all three.
-QStringList sharedLines(const QList<QStringList> &files)
-{
-    QStringList shared;
-    for (const QString &line : files.first()) {
-        bool everywhere = true;
-        for (const QStringList &other : files)
-            everywhere = everywhere && other.contains(line);
-        if (everywhere)
-            shared << line;
-    }
-    return shared;
 }
 
 void save(const QImage &image, const QString &path, const char *format)
@@ -72,7 +59,7 @@ int main(int argc, char *argv[])
     QList<QStringList> files;
     const char *const editorNames[] = {"klasaI", "klasaII", "koniec"};
     for (int index = 0; index < 3; ++index) {
-        files << readCalibration(data, index);
+        files << readCalibration(data, documentDefinition(index).calibrationFile);
         const DocumentDefinition &document = documentDefinition(index);
         const QSize sizes[] = {document.editorPageSize, document.editorPage2Size};
         for (int page = 0; page < 2; ++page)
@@ -80,10 +67,14 @@ int main(int argc, char *argv[])
                  data.filePath(QStringLiteral("grafika/edytor_%1_str%2.png").arg(QLatin1String(editorNames[index])).arg(page + 1)),
                  "PNG");
     }
-    const QStringList shared = sharedLines(files);
+    // The lines every certificate has alike: the preview backgrounds serve all three.
+    const QStringList shared = tools::sharedLines(files);
     save(tools::previewBackground(0, shared, 0), data.filePath(render_files::kCertificatePreviewPage1), "BMP");
     save(tools::previewBackground(0, shared, 1), data.filePath(render_files::kCertificatePreviewPage2), "BMP");
     save(tools::sealPlacePicture(), data.filePath(render_files::kSealPicture), "BMP");
+    for (const tools::NamedPicture &picture :
+         tools::sheetPictures([&data](const QString &fileName) { return readCalibration(data, fileName); }))
+        save(picture.image, data.filePath(picture.relativePath), picture.format);
 
     QFile emblem(data.filePath(render_files::kEmblemPicture));
     const QByteArray svg = tools::emblemSvg();

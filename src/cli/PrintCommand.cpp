@@ -46,12 +46,6 @@ int printCommand(const QStringList &arguments)
         problem = QStringLiteral("podaj drukarkę: --printer DRUKARKA");
     if (!request || !problem.isEmpty())
         return fail(problem + QLatin1Char('\n') + printUsage(), 2);
-    if (!canRenderDocument(request->document))
-        return fail(QStringLiteral("Dokumentu %1 (%2) nie można jeszcze drukować")
-                        .arg(request->document)
-                        .arg(documentDefinition(request->document).mainCaption),
-                    2);
-
     const QString printerName = request->values.value(kPrinter);
     std::unique_ptr<PrintTarget> target = printerTarget(printerName, problem);
     if (!target) {

@@ -65,17 +65,13 @@ int renderCommand(const QStringList &arguments)
             problem = QStringLiteral("opcja --page wymaga liczby");
         else if (page != 1 && page != 2)
             problem = QStringLiteral("--page przyjmuje 1 albo 2");
+        else if (page > documentDefinition(request->document).pageCount)
+            problem = QStringLiteral("--page %1: dokument %2 ma jedną stronę").arg(page).arg(request->document);
     }
     if (request && problem.isEmpty() && !pdf && !out.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
         problem = QStringLiteral("--out wymaga pliku .png albo .pdf");
     if (!request || !problem.isEmpty())
         return fail(problem + QLatin1Char('\n') + renderUsage(), 2);
-    if (!canRenderDocument(request->document))
-        return fail(QStringLiteral("Dokument %1 (%2): arkuszy ocen nie można jeszcze rysować; "
-                                   "dostępne są świadectwa 0, 1 i 2")
-                        .arg(request->document)
-                        .arg(documentDefinition(request->document).mainCaption),
-                    2);
     // The working folder is prepared as the program prepares it at start-up:
     // calibration files, pictures and presets come from there.
     if (!bFunSprawdzPlikiKatalogi())

@@ -4,7 +4,7 @@
 #include "PaintSpy.h"
 #include "Session.h"
 #include "TestEnvironment.h"
-#include "render/CertificateRenderer.h"
+#include "render/CalibrationRenderer.h"
 #include "render/DocumentRenderer.h"
 #include "render/PreviewViewport.h"
 #include "system/Runtime.h"
@@ -345,11 +345,10 @@ private slots:
         QVERIFY(r.env.prompter.calls().isEmpty());
     }
 
-    void documentsWithoutARendererAreNotTouched()
+    void documentsOutsideTheCatalogueAreNotTouched()
     {
         Renderer r;
-        for (int document = 3; document <= 9; ++document)
-            QCOMPARE(renderDocument(r.session, document, kRenderPreview), RenderResult::NotAvailable);
+        QCOMPARE(renderDocument(r.session, 10, kRenderPreview), RenderResult::NotAvailable);
         QCOMPARE(renderDocument(r.session, -1, kRenderPreview), RenderResult::NotAvailable);
         QVERIFY(r.session.previewImages[0].isNull());
     }

@@ -95,17 +95,31 @@ private slots:
         QVERIFY2(qAbs(inkBottom - baseline) < 0.2, qPrintable(QString("%1 mm, expected %2").arg(inkBottom).arg(baseline)));
     }
 
+    void thePdfHoldsEveryPageOnA4_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<QString>("pages");
+        QTest::addColumn<QString>("size");
+        QTest::newRow("a certificate: two portrait pages") << "2" << "2" << "595 x 842 pts (A4)";
+        QTest::newRow("grade sheet page 2: one portrait page") << "6" << "1" << "595 x 842 pts (A4)";
+        QTest::newRow("grade sheet page 5: one landscape page") << "9" << "1" << "842 x 595 pts (A4)";
+    }
+
     void thePdfHoldsEveryPageOnA4()
     {
+        QFETCH(QString, document);
+        QFETCH(QString, pages);
+        QFETCH(QString, size);
         TestEnvironment env;
-        const QString pdf = env.root() + "/koniec.pdf";
-        const CliRun result = runCli(env, {"render", "--samples", "--document", "2", "--out", pdf});
+        const QString pdf = env.root() + "/dokument.pdf";
+        const CliRun result = runCli(env, {"render", "--samples", "--document", document, "--out", pdf});
         QCOMPARE(result.exitCode, 0);
+        QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
         const QString info = run(QStandardPaths::findExecutable(QStringLiteral("pdfinfo")), {pdf});
         if (info.isEmpty())
             QSKIP("poppler-utils are not installed");
-        QVERIFY2(info.contains(QRegularExpression("Pages:\\s+2\\n")), qPrintable(info));
-        QVERIFY2(info.contains("595 x 842 pts (A4)"), qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression("Pages:\\s+" + pages + "\\n")), qPrintable(info));
+        QVERIFY2(info.contains(size), qPrintable(info));
     }
 
     void thePngIsThePreview()
@@ -145,7 +159,8 @@ private slots:
                                                  << 1 << "Nie można odczytać pliku: /nie/ma/klasa.kbrp";
         QTest::newRow("no calibration file") << QStringList{"--samples", "--document", "1", "--out", "%O.png"}
                                              << 1 << "Funkcja: vFunRysujSwiadectwo()";
-        QTest::newRow("a grade sheet") << QStringList{"--samples", "--document", "5", "--out", "%O.png"} << 2 << "Dokument 5";
+        QTest::newRow("page 2 of a grade-sheet page") << QStringList{"--samples", "--document", "5", "--page", "2", "--out", "%O.png"}
+                                                      << 2 << "dokument 5 ma jedną stronę";
         QTest::newRow("no document") << QStringList{"--samples", "--out", "%O.png"} << 2 << "--document";
         QTest::newRow("both a student and samples") << QStringList{"%F", "--student", "Kot Ala", "--samples", "--document", "0", "--out", "%O.png"}
                                                     << 2 << "--samples";

@@ -426,6 +426,23 @@ private slots:
         QCOMPARE(window->session().student().text(student::kSurname), QStringLiteral("Kos"));
     }
 
+    void aGradeSheetPageHidesTheSecondTabAndACertificateShowsIt()
+    {
+        window->openFromCommandLine(classFile);
+        QTreeWidgetItem *lis = entry("Lis Ewa");
+        window->TreeView->setCurrentItem(entry("Lis Ewa", "MEN-I/41b/2 arkusz ocen str. 5"));
+        QVERIFY(!window->PageControl->isTabVisible(1));
+        // The landscape page over its own background.
+        QCOMPARE(window->Image1->pixmap().size(), QSize(1462, 1031));
+        window->TreeView->setCurrentItem(lis->child(0));
+        QVERIFY(window->PageControl->isTabVisible(1));
+        QCOMPARE(window->Image1->pixmap().size(), QSize(1031, 1462));
+        window->TreeView->setCurrentItem(entry("Lis Ewa", "MEN-I/41b/2 arkusz ocen str. 2"));
+        QVERIFY(!window->PageControl->isTabVisible(1));
+        QCOMPARE(window->Image1->pixmap().size(), QSize(1031, 1462));
+        QVERIFY(messages().isEmpty());
+    }
+
     void logViewerShowsTheLog()
     {
         vFunZapiszLog(QStringLiteral("Błąd zapisu: żółw"));

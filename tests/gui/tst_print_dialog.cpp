@@ -276,13 +276,17 @@ private slots:
     {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("pageCount");
-        QTest::newRow("a certificate") << "MEN-I/19/2 świadectwo kl. 2" << 2;
+        QTest::addColumn<bool>("portrait");
+        QTest::newRow("a certificate") << "MEN-I/19/2 świadectwo kl. 2" << 2 << true;
+        QTest::newRow("a grade sheet page") << "MEN-I/41b/2 arkusz ocen str. 3" << 1 << true;
+        QTest::newRow("the landscape page") << "MEN-I/41b/2 arkusz ocen str. 5" << 1 << false;
     }
 
     void theMainWindowPrintsTheSelectedDocument()
     {
         QFETCH(QString, caption);
         QFETCH(int, pageCount);
+        QFETCH(bool, portrait);
         const QString classFile = env->root() + "/klasa.kbrp";
         writeLines(classFile, {block::headerLine("Lis Ewa"), block::kEndLine});
         TFGlowna window;
@@ -296,7 +300,7 @@ private slots:
         whenShown<TFDrukuj>([&](TFDrukuj *printDialog) {
             shown = true;
             QCOMPARE(printDialog->pageCount(), pageCount);
-            QVERIFY(printDialog->portrait());
+            QCOMPARE(printDialog->portrait(), portrait);
             QVERIFY(window.session().printing);
         });
         window.DrukujToolButtonClick();

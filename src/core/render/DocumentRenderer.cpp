@@ -1,15 +1,13 @@
 #include "DocumentRenderer.h"
 
-#include "CertificateRenderer.h"
+#include "CalibrationRenderer.h"
 #include "Session.h"
 
 namespace krevol {
 
 bool canRenderDocument(int catalogueIndex)
 {
-    if (catalogueIndex < 0 || catalogueIndex >= int(documentCatalogue().size()))
-        return false;
-    return documentDefinition(catalogueIndex).family == DocumentFamily::Certificate;
+    return catalogueIndex >= 0 && catalogueIndex < int(documentCatalogue().size());
 }
 
 RenderResult renderDocument(Session &session, int catalogueIndex, int renderMode)

@@ -7,11 +7,11 @@ class Session;
 
 enum class RenderResult {
     Drawn,        // the page pictures (and in preview mode the preview images) are done
-    NotAvailable, // no renderer draws this document type yet; nothing was touched
+    NotAvailable, // no such document type; nothing was touched
     Failed,       // reported (the calibration file could not be read)
 };
 
-// Whether a renderer exists for document `catalogueIndex` (0 to 9).
+// Whether `catalogueIndex` names a document type (0 to 9): every one of them is drawn.
 bool canRenderDocument(int catalogueIndex);
 
 // Draws document `catalogueIndex` of the session's current contents in

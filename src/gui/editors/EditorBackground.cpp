@@ -1,6 +1,7 @@
 #include "EditorBackground.h"
 
 #include "documents/DocumentDefinition.h"
+#include "render/EditorPictures.h"
 #include "system/Folders.h"
 
 #include <QColor>
@@ -11,12 +12,7 @@ QPixmap editorBackground(const DocumentDefinition &definition, int page)
 {
     const QSize size = page == 2 && definition.editorPage2Size.isValid() ? definition.editorPage2Size
                                                                         : definition.editorPageSize;
-    // Named after the document's calibration file: "edytor_klasaI_str1.png" for
-    // "kalibracja_kolbernia_przys_klasaI.set".
-    QString document = definition.calibrationFile;
-    document.remove(QStringLiteral("kalibracja_kolbernia_przys_")).remove(QStringLiteral(".set"));
-    const QString fileName = QStringLiteral("edytor_%1_str%2.png").arg(document).arg(page);
-    QPixmap picture(workingFile(QStringLiteral("grafika/") + fileName));
+    QPixmap picture(workingFile(editorPictureFile(definition, page)));
     if (!picture.isNull())
         return picture.size() == size ? picture : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QPixmap paper(size);
