@@ -205,13 +205,14 @@ private slots:
         writeLines(env.workingPath("marginesy.set"), {"<Moje>1,2,3,4,5,6,7,8"});
         QVERIFY(restoreDefaultMarginPresets());
         QCOMPARE(readBytes(env.workingPath("marginesy.set")), readBytes(env.programPath("marginesy.set")));
+        const QByteArray restored = readBytes(env.workingPath("marginesy.set"));
         QFile::remove(env.programPath("marginesy.set"));
         QVERIFY(!restoreDefaultMarginPresets());
         QCOMPARE(env.prompter.messageTexts(),
                  QStringList{"Funkcja: ResetButtonClick()\n\nBłąd kopiowania plik z\n" + env.programPath("marginesy.set")
                              + "\ndo\n" + env.workingPath("marginesy.set") + "\nKod błędu :2"});
         // The working copy is still whole.
-        QCOMPARE(readLines(env.workingPath("marginesy.set")).size(), 3);
+        QCOMPARE(readBytes(env.workingPath("marginesy.set")), restored);
     }
 };
 

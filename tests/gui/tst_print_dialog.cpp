@@ -58,6 +58,8 @@ private slots:
     {
         env = std::make_unique<TestEnvironment>();
         env->prepareWorkingFolder();
+        writeLines(presetFile(), {"<Standard A4>5,205,0,297,5,205,0,297", "<Drukarka laserowa>6,204,2,295,6,204,2,295",
+                                  "<Drukarka atramentowa>8,202,3,292,8,202,3,292"});
         pages = std::make_unique<PageSurfaces>();
         pages->vFunRozpocznijStrony(1);
         for (int page = 0; page < 2; ++page)
@@ -215,7 +217,7 @@ private slots:
         QVERIFY(QFile::exists(env->workingPath("marginesy.bak")));
         dialog->ResetButton->click();
         QCOMPARE(readBytes(presetFile()), readBytes(env->programPath("marginesy.set")));
-        QCOMPARE(dialog->MarginesyComboBox->count(), 3);
+        QCOMPARE(dialog->MarginesyComboBox->count(), readLines(presetFile()).size());
     }
 
     void aHandEditedValueStopsPrintingAndSaving()
