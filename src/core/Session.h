@@ -9,6 +9,7 @@
 #include "documents/StudentModel.h"
 #include "render/CalibrationRecord.h"
 #include "render/PageSurfaces.h"
+#include "render/TextFit.h"
 
 #include <QImage>
 #include <QObject>
@@ -70,6 +71,8 @@ public:
     std::array<QImage, kPageCount> previewImages;
     QString selectedItemName;
     PreviewViewport *viewport = nullptr;
+    // The texts of the last render pass that are wider than their boxes.
+    QList<TextOverflow> overflows;
 
 signals:
     // The student list was read again: the tree is rebuilt from studentKeys().

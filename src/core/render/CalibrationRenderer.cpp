@@ -32,6 +32,7 @@ bool vFunRysujSwiadectwo(Session &session, int catalogueIndex, int renderMode)
 {
     const DocumentModel &document = session.document(catalogueIndex);
     const RenderStyle style = renderStyleFor(document.definition());
+    session.overflows.clear();
     session.pages.vFunRozpocznijStrony(style.portraitFlag);
     const QString path = calibrationFilePathFor(document.definition().calibrationFile);
     TextLineReader calibration(path);

@@ -3,6 +3,7 @@
 #include "DrawingHelpers.h"
 #include "SelectionHighlight.h"
 #include "Session.h"
+#include "TextFit.h"
 
 #include <QFontMetrics>
 
@@ -19,12 +20,23 @@ constexpr qint64 kHorizontalScrollFrom = 500;
 constexpr qint64 kCrossOutHeight = 10;
 constexpr int kJustifyFromBlanks = 5;
 
-void setRecordFont(const CalibrationRecord &record, QPainter &canvas)
+// Notes a text wider than its box; the preview outlines it in red so that
+// it is seen before paper is spent (the printed page shows no outline).
+void noteOverflow(Session &session, const QString &text, QPainter &canvas)
 {
-    QFont font = canvas.font();
-    font.setFamily(record.fontName);
-    canvas.setFont(font);
-    setFontPoints(canvas, record.fontSize);
+    const CalibrationRecord &r = session.calibration;
+    const qint64 available = qint64(r.x2) - r.x1;
+    const int needed = textWidth(canvas, text);
+    if (needed <= available)
+        return;
+    session.overflows.append({r.name, text, needed, int(std::clamp<qint64>(available, 0, kCoordinateLimit))});
+    if (session.printing)
+        return;
+    canvas.save();
+    canvas.setPen(QPen(Qt::red, 1));
+    canvas.setBrush(Qt::NoBrush);
+    canvas.drawRect(boxRect(r.x1, r.y1, r.x2, r.y2));
+    canvas.restore();
 }
 
 void highlightText(Session &session, QPainter &canvas)
@@ -58,8 +70,7 @@ void vFunRysujTekst(Session &session, const QString &text, QPainter &canvas)
 {
     CalibrationRecord &r = session.calibration;
     if (!text.isEmpty()) {
-        vFunUstawStylCzcionki(session, canvas);
-        setRecordFont(r, canvas);
+        applyRecordFont(r, canvas);
         // The box becomes one line high, its bottom a quarter of the point
         // size above the line the text stands on.
         r.y1 = saturate32(qint64(r.y2) - lineHeight(canvas) - clampedPoints(r.fontSize) / 4);
@@ -77,6 +88,7 @@ void vFunRysujTekst(Session &session, const QString &text, QPainter &canvas)
             drawTextInBox(canvas, r.x1, r.y1, r.x2, r.y2, HAlign::Centre, text, true);
             break;
         }
+        noteOverflow(session, text, canvas);
     } else if (session.crossOutEmpty) {
         QPen pen = canvas.pen();
         pen.setStyle(Qt::SolidLine);
