@@ -165,6 +165,30 @@ private slots:
         QVERIFY(env->prompter.calls().isEmpty());
     }
 
+    void appendingAfterAnUnterminatedLastLineStartsANewLine_data()
+    {
+        QTest::addColumn<QByteArray>("ending");
+        QTest::newRow("no line end (hand edited)") << QByteArray();
+        QTest::newRow("a bare CR") << QByteArray("\r");
+        QTest::newRow("a bare LF") << QByteArray("\n");
+        QTest::newRow("CR LF") << QByteArray("\r\n");
+    }
+
+    void appendingAfterAnUnterminatedLastLineStartsANewLine()
+    {
+        QFETCH(QByteArray, ending);
+        storeStudent(*session, QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+        QByteArray bytes = readBytes(copy());
+        bytes.chop(2);
+        writeBytes(copy(), bytes + ending);
+        storeStudent(*session, QStringLiteral("Nowak"), QStringLiteral("Anna"));
+        QCOMPARE(headers(copy()), (QStringList{"Kowalski Jan", "Nowak Anna"}));
+        QVERIFY(store().bFunWczytajUcznia(QStringLiteral("Nowak Anna")));
+        QCOMPARE(session->student().currentKey, QStringLiteral("Nowak Anna"));
+        QVERIFY(store().bFunUsunUcznia(QStringLiteral("Kowalski Jan")));
+        QCOMPARE(headers(copy()), QStringList{"Nowak Anna"});
+    }
+
     void listingAMissingOrEmptyCopyGivesNoStudentsQuietly()
     {
         QVERIFY(store().bFunWczytajListeUczniow());

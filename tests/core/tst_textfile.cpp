@@ -99,6 +99,32 @@ private slots:
         QCOMPARE(readBytes(path), QByteArray("one\r\ntwo\r\n"));
     }
 
+    void appendingFinishesAnUnterminatedLastLine_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("missing file") << QByteArray() << QByteArray("new\r\n");
+        QTest::newRow("no line end") << QByteArray("old") << QByteArray("old\r\nnew\r\n");
+        QTest::newRow("bare CR") << QByteArray("old\r") << QByteArray("old\r\nnew\r\n");
+        QTest::newRow("bare LF") << QByteArray("old\n") << QByteArray("old\nnew\r\n");
+        QTest::newRow("CR LF") << QByteArray("old\r\n") << QByteArray("old\r\nnew\r\n");
+    }
+
+    void appendingFinishesAnUnterminatedLastLine()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("log.txt"));
+        if (!before.isEmpty())
+            writeBytes(path, before);
+        TextLineWriter writer(path);
+        QVERIFY(writer.open(TextLineWriter::Mode::Append));
+        QVERIFY(writer.writeLine(QStringLiteral("new")));
+        QVERIFY(writer.close());
+        QCOMPARE(readBytes(path), after);
+    }
+
     void failedOperationsGiveTheSystemErrorCode()
     {
         QTemporaryDir dir;
