@@ -27,6 +27,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 namespace krevol {
 
@@ -61,12 +62,22 @@ void TFGlowna::showPreviewImages()
 
 void TFGlowna::buildCentralArea()
 {
-    m_statusLabel = new QLabel(this);
-    statusBar()->setObjectName(QStringLiteral("StatusBar"));
-    statusBar()->setSizeGripEnabled(false);
-    statusBar()->addWidget(m_statusLabel, 1);
+    // The status bar with the data file path sits directly under the tool
+    // bar, above the tree and the preview, not at the window's foot.
+    auto *central = new QWidget(this);
+    auto *column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto *status = new QStatusBar(central);
+    status->setObjectName(QStringLiteral("StatusBar"));
+    status->setSizeGripEnabled(false);
+    status->setFixedHeight(25);
+    m_statusLabel = new QLabel(status);
+    status->addWidget(m_statusLabel, 1);
+    column->addWidget(status);
 
-    auto *splitter = new QSplitter(this);
+    auto *splitter = new QSplitter(central);
+    column->addWidget(splitter, 1);
     TreeView = new QTreeWidget(splitter);
     TreeView->setObjectName(QStringLiteral("TreeView"));
     TreeView->setHeaderHidden(true);
@@ -113,7 +124,7 @@ void TFGlowna::buildCentralArea()
     splitter->addWidget(PageControl);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({233, 633});
-    setCentralWidget(splitter);
+    setCentralWidget(central);
 
     AktualizacjaTimer = new QTimer(this);
     AktualizacjaTimer->setObjectName(QStringLiteral("AktualizacjaTimer"));

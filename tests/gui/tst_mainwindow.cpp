@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -424,6 +426,52 @@ private slots:
         window->session().student().vFunWyczyscDaneUcznia();
         window->TreeView->setCurrentItem(entry("Kos Ala")->child(3));
         QCOMPARE(window->session().student().text(student::kSurname), QStringLiteral("Kos"));
+    }
+
+    void birthYearsFollowTheClock_data()
+    {
+        QTest::addColumn<int>("clockYear");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::newRow("2015") << 2015 << "1990" << "2003";
+        QTest::newRow("2031") << 2031 << "2006" << "2019";
+    }
+
+    void birthYearsFollowTheClock()
+    {
+        QFETCH(int, clockYear);
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        env->clock.set(QDateTime(QDate(clockYear, 6, 21), QTime(12, 0), Qt::UTC));
+        window->session().student().setText(student::kBirthYear, QStringLiteral("1899"));
+        QStringList years;
+        QString shown;
+        whenShown<TFDaneUcznia>([&](TFDaneUcznia *dialog) {
+            auto *combo = qobject_cast<QComboBox *>(dialog->field(student::kBirthYear));
+            for (int i = 0; i < combo->count(); ++i)
+                years << combo->itemText(i);
+            shown = combo->currentText();
+        });
+        window->studentForm()->exec();
+        QCOMPARE(years.size(), 14);
+        QCOMPARE(years.first(), first);
+        QCOMPARE(years.last(), last);
+        QCOMPARE(shown, QStringLiteral("1899")); // any year may still be typed
+    }
+
+    void statusBarSitsDirectlyUnderTheToolBar()
+    {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        auto *toolBar = window->findChild<QToolBar *>(QStringLiteral("ToolBar1"));
+        auto *status = window->findChild<QStatusBar *>(QStringLiteral("StatusBar"));
+        QVERIFY(toolBar && status);
+        QCOMPARE(status->height(), 25);
+        const int toolBarBottom = toolBar->mapTo(window.get(), QPoint(0, toolBar->height())).y();
+        const int statusTop = status->mapTo(window.get(), QPoint(0, 0)).y();
+        QVERIFY2(statusTop >= toolBarBottom && statusTop <= toolBarBottom + 2,
+                 qPrintable(QStringLiteral("%1 / %2").arg(statusTop).arg(toolBarBottom)));
+        QVERIFY(status->mapTo(window.get(), QPoint(0, 25)).y() <= window->TreeView->mapTo(window.get(), QPoint(0, 0)).y());
     }
 
     void logViewerShowsTheLog()
