@@ -1,11 +1,14 @@
 // Windows-1250 text files: decoding, line ends, refusal of text the code page
 // cannot hold, and the file operations' error codes.
+#include "OrdinaryUser.h"
 #include "TestEnvironment.h"
 #include "system/Cp1250.h"
 #include "system/FileOps.h"
 #include "system/TextFile.h"
 
 #include <QtTest>
+
+#include <unistd.h>
 
 using namespace krevol;
 using namespace krevol::test;
@@ -150,9 +153,14 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("ro.kbrp"));
         writeBytes(path, "x");
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther);
+        QVERIFY(::chown(QFile::encodeName(path).constData(), OrdinaryUser::userId(), OrdinaryUser::groupId()) == 0);
         QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup);
+        OrdinaryUser user; // root may write any file: the owner's rights are what counts
+        QVERIFY(!isWritableByUser(path));
         QVERIFY(clearReadOnly(path).ok);
         QVERIFY(QFileInfo(path).permissions() & QFile::WriteOwner);
+        QVERIFY(isWritableByUser(path));
     }
 
     void atomicCopyReplacesTheTargetWhole()
