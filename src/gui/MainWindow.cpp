@@ -9,6 +9,7 @@
 #include "datafile/StudentOrder.h"
 #include "datafile/StudentStore.h"
 #include "documents/DocumentDefinition.h"
+#include "render/DocumentRenderer.h"
 #include "system/Runtime.h"
 #include "system/Settings.h"
 #include "system/StartupSequence.h"
@@ -42,7 +43,10 @@ TFGlowna::TFGlowna(QWidget *parent) : QMainWindow(parent)
     m_studentForm = new TFDaneUcznia(m_session, this);
     m_logViewer = new TFLogi(this);
     m_aboutBox = new TFOProgramie(this);
-    connect(&m_session, &Session::studentListChanged, this, [this] { vFunZbudujDrzewo(m_session.studentKeys()); });
+    connect(&m_session, &Session::studentListChanged, this, [this] {
+        vFunZbudujDrzewo(m_session.studentKeys());
+        forgetRemovedPreviewStudent();
+    });
     connect(m_studentForm, &TFDaneUcznia::studentListUnreadable, this, [this] { setStatusPath(QString()); });
 }
 
@@ -210,9 +214,29 @@ void TFGlowna::TreeViewClick()
         StudentStore(m_session).bFunWczytajUcznia(key);
     if (const DocumentDefinition *document = documentByCaption(strFunWybranyElement(Selected::Document))) {
         m_session.printing = false;
-        renderPreview(*document);
+        if (renderPreview(*document))
+            previewShows(key, document->index);
     }
     vFunUstawMenuDrzewa();
+}
+
+void TFGlowna::previewShows(const QString &key, int documentIndex)
+{
+    m_previewKey = key;
+    m_previewDocument = documentIndex;
+}
+
+void TFGlowna::forgetRemovedPreviewStudent()
+{
+    if (m_previewKey.isEmpty())
+        return;
+    const QString shown = asciiUpper(m_previewKey);
+    for (const QString &key : m_session.studentKeys())
+        if (asciiUpper(key) == shown)
+            return;
+    // The student is gone: the preview keeps only the pictures of the form.
+    showDocumentBackgrounds(m_session, m_previewDocument);
+    previewShows(QString(), m_previewDocument);
 }
 
 void TFGlowna::WykreskujPusteCheckBoxClick()

@@ -1,6 +1,8 @@
 #include "DocumentRenderer.h"
 
 #include "CertificateRenderer.h"
+#include "Preview.h"
+#include "RenderFiles.h"
 #include "Session.h"
 
 namespace krevol {
@@ -18,6 +20,15 @@ RenderResult renderDocument(Session &session, int catalogueIndex, int renderMode
         return RenderResult::NotAvailable;
     return vFunRysujSwiadectwo(session, catalogueIndex, renderMode) ? RenderResult::Drawn
                                                                      : RenderResult::Failed;
+}
+
+void showDocumentBackgrounds(Session &session, int catalogueIndex)
+{
+    if (canRenderDocument(catalogueIndex))
+        showPreviewBackgrounds(session, render_files::kCertificatePreviewPage1, render_files::kCertificatePreviewPage2,
+                               true);
+    else
+        showPreviewBackgrounds(session, QString(), QString(), true);
 }
 
 } // namespace krevol
