@@ -4,6 +4,7 @@
 //   generate_pictures DATA_FOLDER    reads DATA_FOLDER/kalibracja, writes DATA_FOLDER/grafika
 #include "EmblemDrawing.h"
 #include "FormPictures.h"
+#include "Session.h"
 #include "documents/DocumentDefinition.h"
 #include "render/RenderFiles.h"
 #include "system/TextFile.h"
@@ -34,14 +35,23 @@ QStringList readCalibration(const QDir &data, int catalogueIndex)
     return lines;
 }
 
-// The lines every certificate has alike: the preview backgrounds serve all three.
+// What the preview backgrounds, shared by the three certificates, may carry:
+// the records every certificate has alike whose texts are alike too (a title
+// differs from certificate to certificate although its place does not).
+// Dotted lines are left to the calibration, which draws them over the
+// background anyway: two sets of dots would never quite agree.
 QStringList sharedLines(const QList<QStringList> &files)
 {
+    Session session;
     QStringList shared;
     for (const QString &line : files.first()) {
+        if (line.contains(QLatin1String("_LINIA_Z_KROPEK>")))
+            continue;
+        const QString name = line.mid(1, line.indexOf(QLatin1Char('>')) - 1);
         bool everywhere = true;
-        for (const QStringList &other : files)
-            everywhere = everywhere && other.contains(line);
+        for (int index = 0; index < files.size(); ++index)
+            everywhere = everywhere && files[index].contains(line)
+                && session.document(index).text(name) == session.document(0).text(name);
         if (everywhere)
             shared << line;
     }
