@@ -254,6 +254,21 @@ private slots:
         QCOMPARE(session->studentKeys(), (QStringList{"Kowalski Jan", "Nowak Anna"}));
     }
 
+    void aFullDiskUnderTheScratchFileLeavesTheWorkingCopyWhole()
+    {
+        if (!QFile::exists(QStringLiteral("/dev/full")))
+            QSKIP("no /dev/full here");
+        storeStudent(*session, QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+        storeStudent(*session, QStringLiteral("Nowak"), QStringLiteral("Anna"));
+        const QByteArray before = readBytes(copy());
+        QVERIFY(QFile::link(QStringLiteral("/dev/full"), env->workingPath("temp.kbr")));
+        QVERIFY(!store().bFunUsunUcznia(QStringLiteral("Nowak Anna")));
+        QCOMPARE(readBytes(copy()), before);
+        QCOMPARE(env->prompter.messageTexts(),
+                 QStringList{"Funkcja: bFunUsunUcznia()\n\nBłąd zapisu pliku:\n" + env->workingPath("temp.kbr")
+                             + "\nKod błędu: 28"});
+    }
+
     void textTheCodePageCannotHoldIsNeverWritten()
     {
         storeStudent(*session, QStringLiteral("Kowalski"), QStringLiteral("Jan"));

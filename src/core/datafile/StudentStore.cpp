@@ -176,7 +176,8 @@ bool StudentStore::bFunUsunUcznia(const QString &key)
     }
     reader.close();
     if (!writer.close()) {
-        showErrorBox(QStringLiteral("Błąd podczas zapisu pliku\n") + scratch + codeLine(writer.errorCode()));
+        showErrorBox(standardErrorText(QStringLiteral("bFunUsunUcznia"), QStringLiteral("Błąd zapisu pliku:\n"), scratch,
+                                       writer.errorCode()));
         return false;
     }
     // The finished scratch file replaces the working copy in one step, so the
