@@ -52,13 +52,18 @@ QImage editorPicture(const DocumentDefinition &definition, const QStringList &li
 
 } // namespace
 
-QStringList sharedLines(const QList<QStringList> &files)
+QStringList sharedLines(const QList<QStringList> &files, const QList<int> &documents, bool withDottedLines)
 {
+    Session session;
     QStringList shared;
     for (const QString &line : files.first()) {
+        if (!withDottedLines && line.contains(QLatin1String("_LINIA_Z_KROPEK>")))
+            continue;
+        const QString name = line.mid(1, line.indexOf(QLatin1Char('>')) - 1);
+        const QString text = session.document(documents.first()).text(name);
         bool everywhere = true;
-        for (const QStringList &other : files)
-            everywhere = everywhere && other.contains(line);
+        for (int i = 0; i < files.size(); ++i)
+            everywhere = everywhere && files[i].contains(line) && session.document(documents[i]).text(name) == text;
         if (everywhere)
             shared << line;
     }
@@ -76,20 +81,23 @@ QList<NamedPicture> sheetPictures(const std::function<QStringList(const QString 
         editorGroups[editorPictureFile(definition, 1)] << &definition;
         (definition.portrait ? portraitPages : landscapePages) << &definition;
     }
-    const auto shared = [&](const QList<const DocumentDefinition *> &pages) {
+    const auto shared = [&](const QList<const DocumentDefinition *> &pages, bool withDottedLines) {
         QList<QStringList> files;
-        for (const DocumentDefinition *page : pages)
+        QList<int> documents;
+        for (const DocumentDefinition *page : pages) {
             files << calibration(page->calibrationFile);
-        return sharedLines(files);
+            documents << page->index;
+        }
+        return sharedLines(files, documents, withDottedLines);
     };
 
     QList<NamedPicture> pictures;
     for (auto group = editorGroups.cbegin(); group != editorGroups.cend(); ++group)
-        pictures << NamedPicture{group.key(), editorPicture(*group->first(), shared(*group)), "PNG"};
+        pictures << NamedPicture{group.key(), editorPicture(*group->first(), shared(*group, true)), "PNG"};
     pictures << NamedPicture{render_files::kSheetPreviewPortrait,
-                             previewBackground(portraitPages.first()->index, shared(portraitPages), 0), "BMP"};
+                             previewBackground(portraitPages.first()->index, shared(portraitPages, false), 0), "BMP"};
     pictures << NamedPicture{render_files::kSheetPreviewLandscape,
-                             previewBackground(landscapePages.first()->index, shared(landscapePages), 0), "BMP"};
+                             previewBackground(landscapePages.first()->index, shared(landscapePages, false), 0), "BMP"};
     return pictures;
 }
 

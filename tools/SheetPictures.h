@@ -21,7 +21,12 @@ struct NamedPicture
 // `calibration` gives the lines of a calibration file by its name.
 QList<NamedPicture> sheetPictures(const std::function<QStringList(const QString &fileName)> &calibration);
 
-// The lines that every one of the files holds, in the first file's order.
-QStringList sharedLines(const QList<QStringList> &files);
+// What a picture shared by several documents may carry: the records every
+// one of their calibration files (`files`, of the documents `documents`)
+// holds alike whose texts are alike too (a title differs from document to
+// document although its place does not), in the first file's order. Dotted
+// lines only `withDottedLines`: a preview's calibration draws them over the
+// background anyway, and two sets of dots would never quite agree.
+QStringList sharedLines(const QList<QStringList> &files, const QList<int> &documents, bool withDottedLines);
 
 } // namespace krevol::tools

@@ -68,7 +68,7 @@ int main(int argc, char *argv[])
                  "PNG");
     }
     // The lines every certificate has alike: the preview backgrounds serve all three.
-    const QStringList shared = tools::sharedLines(files);
+    const QStringList shared = tools::sharedLines(files, {0, 1, 2}, false);
     save(tools::previewBackground(0, shared, 0), data.filePath(render_files::kCertificatePreviewPage1), "BMP");
     save(tools::previewBackground(0, shared, 1), data.filePath(render_files::kCertificatePreviewPage2), "BMP");
     save(tools::sealPlacePicture(), data.filePath(render_files::kSealPicture), "BMP");

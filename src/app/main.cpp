@@ -1,8 +1,8 @@
 // The desktop program: prepares the working folder, opens a data file named on
 // the command line and runs the main window.
+#include "ApplicationSetup.h"
 #include "DialogPrompter.h"
 #include "MainWindow.h"
-#include "system/Fonts.h"
 #include "system/InstanceLock.h"
 #include "system/Runtime.h"
 #include "system/Version.h"
@@ -19,9 +19,7 @@ using namespace krevol;
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("krevol-przys"));
-    QApplication::setApplicationDisplayName(kApplicationTitle);
-    installFontSubstitutions();
+    prepareApplication(app);
 
     DialogPrompter prompter;
     runtime::setPrompter(&prompter);

@@ -15,7 +15,25 @@ namespace {
 
 void printLine(FILE *stream, const QString &text)
 {
-    std::fprintf(stream, "%s\n", text.toUtf8().constData());
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    std::fputc('\n', stream);
+}
+
+// A key is printed whole, one per line: control characters (a NUL from a
+// damaged file included) and the backslash itself are written as escapes.
+QString escapedKey(const QString &key)
+{
+    QString result;
+    for (const QChar c : key) {
+        if (c == QLatin1Char('\\'))
+            result += QStringLiteral("\\\\");
+        else if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            result += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            result += c;
+    }
+    return result;
 }
 
 int usage()
@@ -42,7 +60,7 @@ int listStudents(const QString &path)
     if (!store.bFunWczytajListeUczniow())
         return 1;
     for (const QString &key : sortedForTree(session.studentKeys()))
-        printLine(stdout, key);
+        printLine(stdout, escapedKey(key));
     return 0;
 }
 

@@ -9,6 +9,7 @@
 #include "datafile/StudentOrder.h"
 #include "datafile/StudentStore.h"
 #include "documents/DocumentDefinition.h"
+#include "render/DocumentRenderer.h"
 #include "system/Runtime.h"
 #include "system/Settings.h"
 #include "system/StartupSequence.h"
@@ -27,6 +28,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 namespace krevol {
 
@@ -41,7 +43,10 @@ TFGlowna::TFGlowna(QWidget *parent) : QMainWindow(parent)
     m_studentForm = new TFDaneUcznia(m_session, this);
     m_logViewer = new TFLogi(this);
     m_aboutBox = new TFOProgramie(this);
-    connect(&m_session, &Session::studentListChanged, this, [this] { vFunZbudujDrzewo(m_session.studentKeys()); });
+    connect(&m_session, &Session::studentListChanged, this, [this] {
+        vFunZbudujDrzewo(m_session.studentKeys());
+        forgetRemovedPreviewStudent();
+    });
     connect(m_studentForm, &TFDaneUcznia::studentListUnreadable, this, [this] { setStatusPath(QString()); });
 }
 
@@ -61,12 +66,22 @@ void TFGlowna::showPreviewImages()
 
 void TFGlowna::buildCentralArea()
 {
-    m_statusLabel = new QLabel(this);
-    statusBar()->setObjectName(QStringLiteral("StatusBar"));
-    statusBar()->setSizeGripEnabled(false);
-    statusBar()->addWidget(m_statusLabel, 1);
+    // The status bar with the data file path sits directly under the tool
+    // bar, above the tree and the preview, not at the window's foot.
+    auto *central = new QWidget(this);
+    auto *column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto *status = new QStatusBar(central);
+    status->setObjectName(QStringLiteral("StatusBar"));
+    status->setSizeGripEnabled(false);
+    status->setFixedHeight(25);
+    m_statusLabel = new QLabel(status);
+    status->addWidget(m_statusLabel, 1);
+    column->addWidget(status);
 
-    auto *splitter = new QSplitter(this);
+    auto *splitter = new QSplitter(central);
+    column->addWidget(splitter, 1);
     TreeView = new QTreeWidget(splitter);
     TreeView->setObjectName(QStringLiteral("TreeView"));
     TreeView->setHeaderHidden(true);
@@ -113,7 +128,7 @@ void TFGlowna::buildCentralArea()
     splitter->addWidget(PageControl);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({233, 633});
-    setCentralWidget(splitter);
+    setCentralWidget(central);
 
     AktualizacjaTimer = new QTimer(this);
     AktualizacjaTimer->setObjectName(QStringLiteral("AktualizacjaTimer"));
@@ -199,9 +214,29 @@ void TFGlowna::TreeViewClick()
         StudentStore(m_session).bFunWczytajUcznia(key);
     if (const DocumentDefinition *document = documentByCaption(strFunWybranyElement(Selected::Document))) {
         m_session.printing = false;
-        renderPreview(*document);
+        if (renderPreview(*document))
+            previewShows(key, document->index);
     }
     vFunUstawMenuDrzewa();
+}
+
+void TFGlowna::previewShows(const QString &key, int documentIndex)
+{
+    m_previewKey = key;
+    m_previewDocument = documentIndex;
+}
+
+void TFGlowna::forgetRemovedPreviewStudent()
+{
+    if (m_previewKey.isEmpty())
+        return;
+    const QString shown = asciiUpper(m_previewKey);
+    for (const QString &key : m_session.studentKeys())
+        if (asciiUpper(key) == shown)
+            return;
+    // The student is gone: the preview keeps only the pictures of the form.
+    showDocumentBackgrounds(m_session, m_previewDocument);
+    previewShows(QString(), m_previewDocument);
 }
 
 void TFGlowna::WykreskujPusteCheckBoxClick()

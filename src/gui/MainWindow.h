@@ -104,7 +104,7 @@ private:
     void formatting(bool advanced);
 
     // What the later windows plug into: each does nothing until its window exists.
-    void renderPreview(const DocumentDefinition &document);
+    bool renderPreview(const DocumentDefinition &document); // true when the preview was drawn
     void showDocumentEditor(const DocumentDefinition &document);
     void showSchoolTemplate();
     void showPrintDialog(const DocumentDefinition &document);
@@ -118,6 +118,12 @@ private:
     TFDaneUcznia *m_studentForm = nullptr;
     TFLogi *m_logViewer = nullptr;
     TFOProgramie *m_aboutBox = nullptr;
+    // The student and document the preview shows ("" and -1 for none), so
+    // that it follows the student's removal and renaming.
+    QString m_previewKey;
+    int m_previewDocument = -1;
+    void previewShows(const QString &key, int documentIndex);
+    void forgetRemovedPreviewStudent();
     QString m_selectedKey;     // the entry selected when a document editor was opened
     QString m_selectedCaption;
     bool m_buildingTree = false;

@@ -51,6 +51,7 @@ void TFGlowna::vFunNowyPlik()
                           QStringLiteral("TFArkuszStr2"), QStringLiteral("TFArkuszStr2b"), QStringLiteral("TFArkuszStr3b"),
                           QStringLiteral("TFArkuszStr4b"), QStringLiteral("TFArkuszStr5b")});
     renderPreview(documentDefinition(0));
+    previewShows(QString(), 0);
 }
 
 void TFGlowna::OtworzPlikToolButtonClick()

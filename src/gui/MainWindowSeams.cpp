@@ -62,10 +62,10 @@ void TFGlowna::AktualizacjaTimerTimer()
         close();
 }
 
-void TFGlowna::renderPreview(const DocumentDefinition &document)
+bool TFGlowna::renderPreview(const DocumentDefinition &document)
 {
     // Grade sheet pages have no renderer yet: the preview keeps what it showed.
-    renderDocument(m_session, document.index, 0);
+    return renderDocument(m_session, document.index, 0) == RenderResult::Drawn;
 }
 
 void TFGlowna::showDocumentEditor(const DocumentDefinition &document)

@@ -42,7 +42,15 @@ void TFGlowna::EdytujDaneUczniaToolButtonClick()
         return;
     }
     m_session.student().editMode = true;
-    m_studentForm->exec();
+    const bool editsShownStudent = !m_previewKey.isEmpty()
+        && asciiUpper(m_previewKey) == asciiUpper(strFunWybranyElement(Selected::Student));
+    const int shownDocument = m_previewDocument;
+    if (m_studentForm->exec() != QDialog::Accepted || !editsShownStudent)
+        return;
+    // The preview shows the student just stored (renamed, perhaps): draw it again.
+    const QString key = m_session.student().currentKey;
+    if (StudentStore(m_session).bFunWczytajUcznia(key) && renderPreview(documentDefinition(shownDocument)))
+        previewShows(key, shownDocument);
 }
 
 void TFGlowna::UsunUczniaToolButtonClick()

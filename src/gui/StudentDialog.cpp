@@ -123,6 +123,8 @@ void TFDaneUcznia::showEvent(QShowEvent *event)
     m_session.student().keyWhenShown = m_session.student().composedKey();
     vFunWczytajMiasta();
     vFunWczytajWoj();
+    replaceSuggestions(student::kBirthYear,
+                       birthYearSuggestions(runtime::clock().nowUtc().toLocalTime().date().year()));
     showFieldsFromModel();
     field(student::kSurname)->setFocus();
     QDialog::showEvent(event);
@@ -131,8 +133,12 @@ void TFDaneUcznia::showEvent(QShowEvent *event)
 void TFDaneUcznia::refillSuggestions(const QString &itemName, const QString &fileName, const QString &function)
 {
     QStringList entries;
-    if (!readSuggestionList(fileName, function, entries))
-        return; // the list keeps its previous entries
+    if (readSuggestionList(fileName, function, entries))
+        replaceSuggestions(itemName, entries); // else the list keeps its previous entries
+}
+
+void TFDaneUcznia::replaceSuggestions(const QString &itemName, const QStringList &entries)
+{
     auto *combo = static_cast<QComboBox *>(field(itemName));
     const QString text = combo->currentText();
     combo->clear();

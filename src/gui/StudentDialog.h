@@ -43,6 +43,7 @@ private:
     void setFieldText(const QString &itemName, const QString &text);
     void refuse(const QString &text, const QString &itemName);
     void refillSuggestions(const QString &itemName, const QString &fileName, const QString &function);
+    void replaceSuggestions(const QString &itemName, const QStringList &entries); // keeps the typed text
 
     Session &m_session;
     QHash<QString, QWidget *> m_fields;

@@ -6,6 +6,7 @@
 #include "TestEnvironment.h"
 #include "render/CalibrationRenderer.h"
 #include "render/DocumentRenderer.h"
+#include "render/Preview.h"
 #include "render/PreviewViewport.h"
 #include "system/Runtime.h"
 
@@ -343,6 +344,39 @@ private slots:
             for (const QString &line : model.lines(item.name))
                 QVERIFY2(drawn.contains(line), qPrintable(item.name + ": " + line));
         QVERIFY(r.env.prompter.calls().isEmpty());
+    }
+
+    void theSharedPreviewBackgroundsCarryOnlyWhatEachCertificateDraws_data()
+    {
+        QTest::addColumn<int>("document");
+        QTest::addColumn<int>("page");
+        for (int document : {0, 1, 2})
+            for (int page : {0, 1})
+                QTest::addRow("certificate %d, page %d", document, page + 1) << document << page;
+    }
+
+    // The backgrounds serve all three certificates: any ink of theirs that the
+    // certificate's own calibration does not draw at the same place shows as
+    // a second text or a second row of dots in that certificate's preview.
+    void theSharedPreviewBackgroundsCarryOnlyWhatEachCertificateDraws()
+    {
+        QFETCH(int, document);
+        QFETCH(int, page);
+        Renderer r;
+        r.env.prepareWorkingFolder();
+        const QString backgroundFile = r.env.workingPath(page == 0 ? "grafika/sw_str1_prw.bmp" : "grafika/sw_str2_prw.bmp");
+        const QImage background = QImage(backgroundFile).convertToFormat(QImage::Format_Grayscale8);
+        QVERIFY(!background.isNull());
+        QVERIFY(QFile::remove(backgroundFile)); // the calibration's drawing alone, on white
+        QCOMPARE(renderDocument(r.session, document, kRenderPreview), RenderResult::Drawn);
+        const QImage drawn = r.session.previewImages[page].convertToFormat(QImage::Format_Grayscale8);
+        const QRect sheet = previewRectangle(true);
+        int strayInk = 0;
+        for (int y = sheet.top() + 1; y < sheet.bottom(); ++y)
+            for (int x = sheet.left() + 1; x < sheet.right(); ++x)
+                if (qGray(background.pixel(x, y)) < 200 && qGray(drawn.pixel(x, y)) > 240)
+                    ++strayInk;
+        QVERIFY2(strayInk < 10, qPrintable(QStringLiteral("%1 pixels of the background's ink are not drawn").arg(strayInk)));
     }
 
     void documentsOutsideTheCatalogueAreNotTouched()

@@ -27,6 +27,27 @@ private slots:
         QVERIFY(!QFile::exists(env.workingPath("data_temp.tmp")));
     }
 
+    void listPrintsOddKeysWholeAndEscaped_data()
+    {
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("NUL") << QByteArray("Nowak\0Anna", 10) << "Nowak\\x00Anna\n";
+        QTest::newRow("tab") << QByteArray("Nowak\tAnna") << "Nowak\\x09Anna\n";
+        QTest::newRow("backslash") << QByteArray("Nowak\\Anna") << "Nowak\\\\Anna\n";
+    }
+
+    void listPrintsOddKeysWholeAndEscaped()
+    {
+        QFETCH(QByteArray, key);
+        QFETCH(QString, printed);
+        TestEnvironment env;
+        const QString file = env.root() + QStringLiteral("/klasa.kbrp");
+        writeBytes(file, "<DANE SWIADECTW DLA: " + key + ">\r\n</KONIEC DANYCH SWIADECTW>\r\n");
+        const CliRun run = runCli(env, {"list", file});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, printed);
+    }
+
     void failuresSayWhatWentWrong_data()
     {
         QTest::addColumn<QStringList>("arguments");

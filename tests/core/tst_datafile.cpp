@@ -1,6 +1,7 @@
 // Opening and saving data files, and the lock that keeps a second program
 // away from the working copy.
 #include "ModelFixtures.h"
+#include "OrdinaryUser.h"
 #include "Session.h"
 #include "TestEnvironment.h"
 #include "datafile/DataFile.h"
@@ -8,6 +9,9 @@
 #include "system/InstanceLock.h"
 
 #include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace krevol;
 using namespace krevol::test;
@@ -49,6 +53,77 @@ private slots:
         QVERIFY(bFunZapiszIstniejacyPlikSwiadectw(*session));
         QCOMPARE(readBytes(file), readBytes(session->workingCopyPath()));
         QVERIFY(env->prompter.calls().isEmpty());
+    }
+
+    void fileRightsDecideWarningsAndSaving_data()
+    {
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<int>("fileMode");
+        QTest::addColumn<bool>("usersOwnFile");
+        QTest::addColumn<bool>("warned");  // at open and at save
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<int>("modeAfter");
+        QTest::addColumn<bool>("ownerKept"); // only root may give a file back to another owner
+        QTest::newRow("shared file of another owner, 666") << 0777 << 0666 << false << false << true << 0666 << false;
+        QTest::newRow("own read-only file") << 0777 << 0444 << true << false << true << 0644 << true;
+        QTest::newRow("another owner's file, 644") << 0777 << 0644 << false << true << false << 0644 << true;
+        QTest::newRow("folder without the write right, writable file") << 0555 << 0666 << false << false << true << 0666 << true;
+        QTest::newRow("folder without the write right, own file") << 0555 << 0640 << true << false << true << 0640 << true;
+    }
+
+    void fileRightsDecideWarningsAndSaving()
+    {
+        QFETCH(int, folderMode);
+        QFETCH(int, fileMode);
+        QFETCH(bool, usersOwnFile);
+        QFETCH(bool, warned);
+        QFETCH(bool, saved);
+        QFETCH(int, modeAfter);
+        QFETCH(bool, ownerKept);
+        if (!usersOwnFile && !OrdinaryUser::canActAsAnotherOwner())
+            QSKIP("a file of another owner needs the tests to run as root");
+        // The user's folders: the test's root and the working folder belong to the user.
+        for (const QString &folder : {env->root(), env->workingFolder()}) {
+            QVERIFY(::chown(QFile::encodeName(folder).constData(), OrdinaryUser::userId(), OrdinaryUser::groupId()) == 0);
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+        }
+        const QString folder = userFile("wspolny");
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + QStringLiteral("/klasa.kbrp");
+        writeLines(file, {block::headerLine("Lis Ewa"), block::kEndLine});
+        const QByteArray before = readBytes(file);
+        const QByteArray encoded = QFile::encodeName(file);
+        if (usersOwnFile)
+            QVERIFY(::chown(encoded.constData(), OrdinaryUser::userId(), OrdinaryUser::groupId()) == 0);
+        QVERIFY(::chmod(encoded.constData(), mode_t(fileMode)) == 0);
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)) == 0);
+        struct stat ownerBefore {};
+        ::stat(encoded.constData(), &ownerBefore);
+
+        bool opened = false, wrote = false;
+        QStringList captions;
+        {
+            OrdinaryUser user;
+            opened = bFunOtworzPlikSwiadectw(*session, file);
+            storeStudent(*session, QStringLiteral("Nowak"), QStringLiteral("Anna"));
+            session->dataFilePath = file;
+            wrote = bFunZapiszIstniejacyPlikSwiadectw(*session);
+        }
+        ::chmod(QFile::encodeName(folder).constData(), 0755);
+        for (const auto &call : env->prompter.calls())
+            captions << call.caption;
+        QVERIFY(opened);
+        QCOMPARE(wrote, saved);
+        QCOMPARE(captions, warned ? (QStringList{"Uwaga", "Atrybuty", "Błąd"}) : QStringList());
+        if (warned)
+            QVERIFY(env->prompter.messageTexts().first().endsWith("Kod: 13"));
+        QCOMPARE(readBytes(file), saved ? readBytes(session->workingCopyPath()) : before);
+        struct stat after {};
+        QVERIFY(::stat(encoded.constData(), &after) == 0);
+        QCOMPARE(int(after.st_mode & 0777), modeAfter);
+        QCOMPARE(after.st_uid, ownerKept ? ownerBefore.st_uid : OrdinaryUser::userId());
+        const QStringList left = QDir(folder).entryList(QDir::Files);
+        QCOMPARE(left, QStringList{"klasa.kbrp"}); // no side file stays behind
     }
 
     void openingAMissingFileSaysNothingWasLoaded()

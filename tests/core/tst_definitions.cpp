@@ -814,10 +814,8 @@ private slots:
                                     "dopuszczający",   "niedostateczny",    "nie uczęszczała", "nie uczestniczyła",
                                     "nie uczęszczał",  "nie uczestniczył"};
         QTest::newRow("gender") << -1 << "Plec_DATA_COMBOBOX" << QStringList{"kobieta", "mężczyzna"} << true;
-        QTest::newRow("birth year") << -1 << "UrodzonyRok_DATA_COMBOBOX"
-                                    << QStringList{"1990", "1991", "1992", "1993", "1994", "1995", "1996", "1997",
-                                                   "1998", "1999", "2000"}
-                                    << false;
+        // The years follow the clock: the dialog fills them when it is shown.
+        QTest::newRow("birth year") << -1 << "UrodzonyRok_DATA_COMBOBOX" << QStringList() << false;
         QTest::newRow("town from the list file") << -1 << "UrodzonyMiasto_DATA_COMBOBOX" << QStringList() << false;
         QTest::newRow("koniec religion") << 2 << "ZMIENNA_ReligiaOcena_STR2_DATA_COMBOBOX" << grades << false;
         QTest::newRow("str4b religion column 2") << 8 << "ZMIENNA_ReligiaOcn2_DATA_COMBOBOX" << grades << false;

@@ -130,6 +130,20 @@ private slots:
         QVERIFY(env->prompter.calls().first().text.contains(QStringLiteral("Жуков").left(1)));
     }
 
+    void aFullDiskUnderTheScratchFileLeavesTheSettingsAlone()
+    {
+        if (!QFile::exists(QStringLiteral("/dev/full")))
+            QSKIP("no /dev/full here");
+        writeSettings({"<WYKRESKUJ PUSTE>TRUE"});
+        const QByteArray before = readBytes(settingsPath());
+        const QString scratch = env->workingPath("ustawienia.tmp");
+        QVERIFY(QFile::link(QStringLiteral("/dev/full"), scratch));
+        QVERIFY(!bFunZapiszDanaDoPlikuUstawien(QStringLiteral("<WYKRESKUJ PUSTE>"), QStringLiteral("FALSE")));
+        QCOMPARE(readBytes(settingsPath()), before);
+        QCOMPARE(env->prompter.messageTexts(),
+                 QStringList{"Funkcja: bFunZapiszDanaDoPlikuUstawien()\n\nBłąd zapisu pliku:\n" + scratch + "\nKod błędu: 28"});
+    }
+
     void logEntryHasTheUtcStampTheMessageAndTheClosingLine()
     {
         env->clock.set(QDateTime(QDate(2015, 2, 3), QTime(9, 5, 7), Qt::UTC));

@@ -8,6 +8,9 @@
 #include "system/StartupLists.h"
 #include "system/StartupSequence.h"
 
+#include <QProcess>
+#include <QStandardPaths>
+#include <QSvgRenderer>
 #include <QtTest>
 
 using namespace krevol;
@@ -156,10 +159,46 @@ private slots:
         QVERIFY(readBytes(mimePackagePath()).contains("<glob pattern=\"*.kbrp\"/>"));
         QVERIFY(readBytes(desktopEntryPath()).contains("MimeType=application/x-krevol-kolbernia-przys;"));
         QVERIFY(readBytes(desktopEntryPath()).contains(" %f\n"));
+        QVERIFY(readBytes(desktopEntryPath()).contains("\nIcon=krevol-przys\n"));
+        QVERIFY(readBytes(desktopEntryPath()).contains("\nCategories=Office;\n"));
+        QVERIFY(readBytes(programIconPath()).contains("<svg"));
+        QVERIFY(QSvgRenderer(programIconPath()).isValid());
         QCOMPARE(strFunWczytajDanaZPlikuUstawien(settings::kFileAssociation), settings::kFalse);
         QFile::remove(desktopEntryPath());
         vFunUstawSkojarzeniePlikow();
         QVERIFY(!QFile::exists(desktopEntryPath()));
+    }
+
+    void desktopEntryQuotesAnyProgramPath_data()
+    {
+        QTest::addColumn<QString>("executable");
+        QTest::addColumn<QString>("execLine");
+        QTest::newRow("plain") << "/opt/krevol/krevol-przys" << "Exec=\"/opt/krevol/krevol-przys\" %f";
+        QTest::newRow("blank") << "/home/a b/krevol-przys" << "Exec=\"/home/a b/krevol-przys\" %f";
+        QTest::newRow("percent") << "/x/100%/krevol-przys" << "Exec=\"/x/100%%/krevol-przys\" %f";
+        QTest::newRow("dollar") << "/x/$HOME/krevol-przys" << "Exec=\"/x/\\\\$HOME/krevol-przys\" %f";
+        QTest::newRow("backtick") << "/x/`a`/krevol-przys" << "Exec=\"/x/\\\\`a\\\\`/krevol-przys\" %f";
+        QTest::newRow("double quotes") << "/x/\"q\"/krevol-przys" << "Exec=\"/x/\\\\\"q\\\\\"/krevol-przys\" %f";
+        QTest::newRow("single quote") << "/x/it's/krevol-przys" << "Exec=\"/x/it's/krevol-przys\" %f";
+        QTest::newRow("backslash") << "/x/a\\b/krevol-przys" << "Exec=\"/x/a\\\\\\\\b/krevol-przys\" %f";
+    }
+
+    void desktopEntryQuotesAnyProgramPath()
+    {
+        QFETCH(QString, executable);
+        QFETCH(QString, execLine);
+        const QByteArray entry = desktopEntryText(executable);
+        QVERIFY2(entry.split('\n').contains(execLine.toUtf8()), entry.constData());
+        const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+        if (validator.isEmpty())
+            QSKIP("desktop-file-validate is not installed (scripts/install-deps.sh installs it)");
+        const QString file = env->root() + QStringLiteral("/krevol-przys.desktop");
+        writeBytes(file, entry);
+        QProcess validate;
+        validate.start(validator, {file});
+        QVERIFY(validate.waitForFinished(30000));
+        const QByteArray said = validate.readAllStandardOutput() + validate.readAllStandardError();
+        QVERIFY2(validate.exitCode() == 0 && !said.contains("error"), said.constData());
     }
 
     void startUpRunsItsStepsInOrder()

@@ -165,6 +165,30 @@ private slots:
         QVERIFY(env->prompter.calls().isEmpty());
     }
 
+    void appendingAfterAnUnterminatedLastLineStartsANewLine_data()
+    {
+        QTest::addColumn<QByteArray>("ending");
+        QTest::newRow("no line end (hand edited)") << QByteArray();
+        QTest::newRow("a bare CR") << QByteArray("\r");
+        QTest::newRow("a bare LF") << QByteArray("\n");
+        QTest::newRow("CR LF") << QByteArray("\r\n");
+    }
+
+    void appendingAfterAnUnterminatedLastLineStartsANewLine()
+    {
+        QFETCH(QByteArray, ending);
+        storeStudent(*session, QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+        QByteArray bytes = readBytes(copy());
+        bytes.chop(2);
+        writeBytes(copy(), bytes + ending);
+        storeStudent(*session, QStringLiteral("Nowak"), QStringLiteral("Anna"));
+        QCOMPARE(headers(copy()), (QStringList{"Kowalski Jan", "Nowak Anna"}));
+        QVERIFY(store().bFunWczytajUcznia(QStringLiteral("Nowak Anna")));
+        QCOMPARE(session->student().currentKey, QStringLiteral("Nowak Anna"));
+        QVERIFY(store().bFunUsunUcznia(QStringLiteral("Kowalski Jan")));
+        QCOMPARE(headers(copy()), QStringList{"Nowak Anna"});
+    }
+
     void listingAMissingOrEmptyCopyGivesNoStudentsQuietly()
     {
         QVERIFY(store().bFunWczytajListeUczniow());
@@ -228,6 +252,21 @@ private slots:
         QVERIFY(!store().vFunZastapUcznia(QStringLiteral("Nowak Anna")));
         QCOMPARE(readBytes(copy()), before);
         QCOMPARE(session->studentKeys(), (QStringList{"Kowalski Jan", "Nowak Anna"}));
+    }
+
+    void aFullDiskUnderTheScratchFileLeavesTheWorkingCopyWhole()
+    {
+        if (!QFile::exists(QStringLiteral("/dev/full")))
+            QSKIP("no /dev/full here");
+        storeStudent(*session, QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+        storeStudent(*session, QStringLiteral("Nowak"), QStringLiteral("Anna"));
+        const QByteArray before = readBytes(copy());
+        QVERIFY(QFile::link(QStringLiteral("/dev/full"), env->workingPath("temp.kbr")));
+        QVERIFY(!store().bFunUsunUcznia(QStringLiteral("Nowak Anna")));
+        QCOMPARE(readBytes(copy()), before);
+        QCOMPARE(env->prompter.messageTexts(),
+                 QStringList{"Funkcja: bFunUsunUcznia()\n\nBłąd zapisu pliku:\n" + env->workingPath("temp.kbr")
+                             + "\nKod błędu: 28"});
     }
 
     void textTheCodePageCannotHoldIsNeverWritten()

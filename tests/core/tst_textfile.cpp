@@ -1,11 +1,14 @@
 // Windows-1250 text files: decoding, line ends, refusal of text the code page
 // cannot hold, and the file operations' error codes.
+#include "OrdinaryUser.h"
 #include "TestEnvironment.h"
 #include "system/Cp1250.h"
 #include "system/FileOps.h"
 #include "system/TextFile.h"
 
 #include <QtTest>
+
+#include <unistd.h>
 
 using namespace krevol;
 using namespace krevol::test;
@@ -99,6 +102,32 @@ private slots:
         QCOMPARE(readBytes(path), QByteArray("one\r\ntwo\r\n"));
     }
 
+    void appendingFinishesAnUnterminatedLastLine_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("missing file") << QByteArray() << QByteArray("new\r\n");
+        QTest::newRow("no line end") << QByteArray("old") << QByteArray("old\r\nnew\r\n");
+        QTest::newRow("bare CR") << QByteArray("old\r") << QByteArray("old\r\nnew\r\n");
+        QTest::newRow("bare LF") << QByteArray("old\n") << QByteArray("old\nnew\r\n");
+        QTest::newRow("CR LF") << QByteArray("old\r\n") << QByteArray("old\r\nnew\r\n");
+    }
+
+    void appendingFinishesAnUnterminatedLastLine()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("log.txt"));
+        if (!before.isEmpty())
+            writeBytes(path, before);
+        TextLineWriter writer(path);
+        QVERIFY(writer.open(TextLineWriter::Mode::Append));
+        QVERIFY(writer.writeLine(QStringLiteral("new")));
+        QVERIFY(writer.close());
+        QCOMPARE(readBytes(path), after);
+    }
+
     void failedOperationsGiveTheSystemErrorCode()
     {
         QTemporaryDir dir;
@@ -124,9 +153,14 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("ro.kbrp"));
         writeBytes(path, "x");
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther);
+        QVERIFY(::chown(QFile::encodeName(path).constData(), OrdinaryUser::userId(), OrdinaryUser::groupId()) == 0);
         QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup);
+        OrdinaryUser user; // root may write any file: the owner's rights are what counts
+        QVERIFY(!isWritableByUser(path));
         QVERIFY(clearReadOnly(path).ok);
         QVERIFY(QFileInfo(path).permissions() & QFile::WriteOwner);
+        QVERIFY(isWritableByUser(path));
     }
 
     void atomicCopyReplacesTheTargetWhole()

@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -251,6 +253,62 @@ private slots:
         QVERIFY(window->session().changed);
     }
 
+    void thePreviewFollowsTheRemovalOfItsStudent_data()
+    {
+        QTest::addColumn<QString>("removed");
+        QTest::addColumn<bool>("cleared");
+        QTest::newRow("the shown student") << "Lis Ewa" << true;
+        QTest::newRow("another student") << "Łukasz Jan" << false;
+    }
+
+    void thePreviewFollowsTheRemovalOfItsStudent()
+    {
+        QFETCH(QString, removed);
+        QFETCH(bool, cleared);
+        window->openFromCommandLine(classFile);
+        window->TreeView->setCurrentItem(entry("Lis Ewa", "MEN-I/20/2 świadectwo ukończenia"));
+        const QImage shown[] = {window->session().previewImages[0], window->session().previewImages[1]};
+        window->TreeView->setCurrentItem(entry(removed));
+        env->prompter.answer(MessageAnswer::Yes);
+        window->UsunUczniaToolButtonClick();
+        for (int page = 0; page < 2; ++page) {
+            const QImage now = window->session().previewImages[page];
+            if (!cleared) {
+                QCOMPARE(now, shown[page]);
+                continue;
+            }
+            const QImage background(env->workingPath(page == 0 ? "grafika/sw_str1_prw.bmp" : "grafika/sw_str2_prw.bmp"));
+            QCOMPARE(now.convertToFormat(QImage::Format_RGB32), background.convertToFormat(QImage::Format_RGB32));
+            QCOMPARE(window->Image1->pixmap().toImage().size(), window->session().previewImages[0].size());
+        }
+    }
+
+    void renamingTheShownStudentRedrawsThePreview()
+    {
+        window->openFromCommandLine(classFile);
+        StudentStore store(window->session());
+        QVERIFY(store.bFunUsunUcznia(QStringLiteral("Lis Ewa")));
+        storeStudent(window->session(), QStringLiteral("Lis"), QStringLiteral("Ewa"));
+        QVERIFY(store.bFunWczytajListeUczniow());
+        window->TreeView->setCurrentItem(entry("Lis Ewa", "MEN-I/19/2 świadectwo kl. 1"));
+        const QImage before = window->session().previewImages[0];
+        whenShown<TFDaneUcznia>([](TFDaneUcznia *dialog) {
+            type(dialog, student::kSurname, QStringLiteral("Kot"));
+            type(dialog, student::kFirstName, QStringLiteral("Ewa"));
+            type(dialog, student::kGender, QStringLiteral("kobieta"));
+            type(dialog, student::kPesel, QStringLiteral("08210501234"));
+            dialog->OKButton->click();
+        });
+        window->EdytujDaneUczniaToolButtonClick();
+        QVERIFY2(messages().isEmpty(), qPrintable(messages().join("/")));
+        QCOMPARE(topLevelTexts(), (QStringList{"Kot Ewa", "Łukasz Jan"}));
+        const QImage redrawn = window->session().previewImages[0];
+        QVERIFY(redrawn != before);
+        // What a click on the renamed student's certificate draws.
+        window->TreeView->setCurrentItem(entry("Kot Ewa", "MEN-I/19/2 świadectwo kl. 1"));
+        QCOMPARE(redrawn, window->session().previewImages[0]);
+    }
+
     void wheelMovesBothPages()
     {
         window->Image1->setFixedSize(1100, 3000);
@@ -441,6 +499,52 @@ private slots:
         QVERIFY(!window->PageControl->isTabVisible(1));
         QCOMPARE(window->Image1->pixmap().size(), QSize(1031, 1462));
         QVERIFY(messages().isEmpty());
+    }
+
+    void birthYearsFollowTheClock_data()
+    {
+        QTest::addColumn<int>("clockYear");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::newRow("2015") << 2015 << "1990" << "2003";
+        QTest::newRow("2031") << 2031 << "2006" << "2019";
+    }
+
+    void birthYearsFollowTheClock()
+    {
+        QFETCH(int, clockYear);
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        env->clock.set(QDateTime(QDate(clockYear, 6, 21), QTime(12, 0), Qt::UTC));
+        window->session().student().setText(student::kBirthYear, QStringLiteral("1899"));
+        QStringList years;
+        QString shown;
+        whenShown<TFDaneUcznia>([&](TFDaneUcznia *dialog) {
+            auto *combo = qobject_cast<QComboBox *>(dialog->field(student::kBirthYear));
+            for (int i = 0; i < combo->count(); ++i)
+                years << combo->itemText(i);
+            shown = combo->currentText();
+        });
+        window->studentForm()->exec();
+        QCOMPARE(years.size(), 14);
+        QCOMPARE(years.first(), first);
+        QCOMPARE(years.last(), last);
+        QCOMPARE(shown, QStringLiteral("1899")); // any year may still be typed
+    }
+
+    void statusBarSitsDirectlyUnderTheToolBar()
+    {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        auto *toolBar = window->findChild<QToolBar *>(QStringLiteral("ToolBar1"));
+        auto *status = window->findChild<QStatusBar *>(QStringLiteral("StatusBar"));
+        QVERIFY(toolBar && status);
+        QCOMPARE(status->height(), 25);
+        const int toolBarBottom = toolBar->mapTo(window.get(), QPoint(0, toolBar->height())).y();
+        const int statusTop = status->mapTo(window.get(), QPoint(0, 0)).y();
+        QVERIFY2(statusTop >= toolBarBottom && statusTop <= toolBarBottom + 2,
+                 qPrintable(QStringLiteral("%1 / %2").arg(statusTop).arg(toolBarBottom)));
+        QVERIFY(status->mapTo(window.get(), QPoint(0, 25)).y() <= window->TreeView->mapTo(window.get(), QPoint(0, 0)).y());
     }
 
     void logViewerShowsTheLog()

@@ -18,6 +18,16 @@ QString codeLine(int code)
 
 const QString kNotLoaded = QStringLiteral("\nDane świadectw nie zostały wczytane.");
 const QString kNotSaved = QStringLiteral("\n\nDane nie zostały zapisane.");
+// Where the folder took no side file the data file was written in place: a
+// failure may have cut it short, but the working copy still holds it all.
+QString inPlaceNote(bool inPlace)
+{
+    return inPlace ? QStringLiteral("\nPlik był zapisywany bezpośrednio (katalog nie pozwala utworzyć pliku obok),"
+                                    " więc mógł zostać zapisany tylko częściowo.\n"
+                                    "Dane są całe w kopii roboczej: zapisz je ponownie lub w innym miejscu (\"Zapisz jako\").")
+                   : QString();
+}
+
 const QString kReadOnlyWarning = QStringLiteral("\nJeśli plik ma atrybut \"tylko do odczytu\"\nzapis danych nie będzie możliwy.");
 
 // Before writing over an existing data file its read-only mark is taken away;
@@ -83,11 +93,12 @@ bool bFunZapiszIstniejacyPlikSwiadectw(Session &session)
     const QString workingCopy = session.workingCopyPath();
     clearAttributesBeforeSave(QStringLiteral("bFunZapiszIstniejacyPlikSwiadectw"), path);
     // Written beside the file and renamed over it: a failure leaves the old file whole.
-    const FileResult copied = copyFileAtomically(workingCopy, path);
+    bool inPlace = false;
+    const FileResult copied = copyFileAtomically(workingCopy, path, &inPlace);
     if (copied)
         return true;
     reportError(QStringLiteral("Funkcja: vFunZapiszIstniejacyPlikSwiadectw()\n\n") + QStringLiteral("Błąd kopiowania pliku z\n")
-                + workingCopy + QStringLiteral("\ndo:\n") + path + codeLine(copied.code) + kNotSaved);
+                + workingCopy + QStringLiteral("\ndo:\n") + path + codeLine(copied.code) + kNotSaved + inPlaceNote(inPlace));
     return false;
 }
 
@@ -108,13 +119,15 @@ bool vFunZapiszNowyPlikSwiadectw(Session &session)
         clearAttributesBeforeSave(QStringLiteral("vFunZapiszNowyPlikSwiadectw"), path);
     }
     const QString workingCopy = session.workingCopyPath();
-    const FileResult copied = copyFileAtomically(workingCopy, path);
+    bool inPlace = false;
+    const FileResult copied = copyFileAtomically(workingCopy, path, &inPlace);
     if (copied) {
         session.dataFilePath = path;
         return true;
     }
     reportWarning(QStringLiteral("Funkcja: vFunZapiszNowyPlikSwiadectw()\n\n") + QStringLiteral("Błąd podczas próby kopiowania pliku\nz\n")
-                      + workingCopy + QStringLiteral("\ndo\n") + path + codeLine(copied.code) + kNotSaved,
+                      + workingCopy + QStringLiteral("\ndo\n") + path + codeLine(copied.code) + kNotSaved
+                      + inPlaceNote(inPlace),
                   QStringLiteral("Atrybuty"));
     return false;
 }

@@ -114,8 +114,9 @@ bool StudentStore::bFunDopiszUcznia(const QString &key)
 {
     const QString path = m_session.workingCopyPath();
     // The block is encoded whole before the file is touched: text the code
-    // page cannot hold never reaches the file half written.
-    QByteArray bytes;
+    // page cannot hold never reaches the file half written. A last line left
+    // without its CR LF is finished first, so the new header starts a line.
+    QByteArray bytes = missingLineEnd(path);
     for (const QString &line : studentBlockLines(key)) {
         QByteArray encoded;
         if (!cp1250::encode(line, encoded)) {
@@ -175,7 +176,8 @@ bool StudentStore::bFunUsunUcznia(const QString &key)
     }
     reader.close();
     if (!writer.close()) {
-        showErrorBox(QStringLiteral("Błąd podczas zapisu pliku\n") + scratch + codeLine(writer.errorCode()));
+        showErrorBox(standardErrorText(QStringLiteral("bFunUsunUcznia"), QStringLiteral("Błąd zapisu pliku:\n"), scratch,
+                                       writer.errorCode()));
         return false;
     }
     // The finished scratch file replaces the working copy in one step, so the

@@ -24,4 +24,12 @@ bool readSuggestionList(const QString &fileName, const QString &function, QStrin
     return true;
 }
 
+QStringList birthYearSuggestions(int currentYear)
+{
+    QStringList years;
+    for (int year = currentYear - 25; year <= currentYear - 12; ++year)
+        years << QString::number(year);
+    return years;
+}
+
 } // namespace krevol

@@ -12,4 +12,8 @@ inline const QString kVoivodeshipListFile = QStringLiteral("lista_woj.txt");
 // read: the error report naming `function`, and false (`entries` untouched).
 bool readSuggestionList(const QString &fileName, const QString &function, QStringList &entries);
 
+// The year-of-birth suggestions: the years from 25 to 12 years before
+// `currentYear`, ascending, the ages of the school's students.
+QStringList birthYearSuggestions(int currentYear);
+
 } // namespace krevol

@@ -1,6 +1,7 @@
 #include "DocumentRenderer.h"
 
 #include "CalibrationRenderer.h"
+#include "Preview.h"
 #include "Session.h"
 
 namespace krevol {
@@ -16,6 +17,16 @@ RenderResult renderDocument(Session &session, int catalogueIndex, int renderMode
         return RenderResult::NotAvailable;
     return vFunRysujSwiadectwo(session, catalogueIndex, renderMode) ? RenderResult::Drawn
                                                                      : RenderResult::Failed;
+}
+
+void showDocumentBackgrounds(Session &session, int catalogueIndex)
+{
+    if (!canRenderDocument(catalogueIndex)) {
+        showPreviewBackgrounds(session, QString(), QString(), true);
+        return;
+    }
+    const RenderStyle style = renderStyleFor(documentDefinition(catalogueIndex));
+    showPreviewBackgrounds(session, style.backgrounds[0], style.backgrounds[1], style.portraitFlag == 1);
 }
 
 } // namespace krevol

@@ -19,4 +19,8 @@ bool canRenderDocument(int catalogueIndex);
 // page pictures kept in session.pages for the print job).
 RenderResult renderDocument(Session &session, int catalogueIndex, int renderMode);
 
+// The preview of document `catalogueIndex` without any student: its form
+// pictures alone (when the student it showed is gone).
+void showDocumentBackgrounds(Session &session, int catalogueIndex);
+
 } // namespace krevol

@@ -69,6 +69,23 @@ void loadPreviewBackground(Session &session, int page, const QString &relativePa
         session.previewImages.at(page) = background; // shared until painted on, then copied
 }
 
+void showPreviewBackgrounds(Session &session, const QString &page1Background, const QString &page2Background,
+                            bool portrait)
+{
+    const QString backgrounds[kPageCount] = {page1Background, page2Background};
+    for (int page = 0; page < kPageCount; ++page) {
+        QImage &image = session.previewImages.at(page);
+        image = QImage();
+        if (!backgrounds[page].isEmpty())
+            loadPreviewBackground(session, page, backgrounds[page]);
+        if (image.isNull()) {
+            image = QImage(blankPreviewSize(portrait), kPreviewFormat);
+            image.fill(Qt::white);
+        }
+    }
+    emit session.previewImagesChanged();
+}
+
 void vFunPokazPodglad(Session &session, int portraitFlag)
 {
     const bool portrait = portraitFlag == 1;

@@ -21,6 +21,11 @@ QSize blankPreviewSize(bool portrait);
 // image keeps what it showed, without a message.
 void loadPreviewBackground(Session &session, int page, const QString &relativePath);
 
+// Shows the pictures of the form alone: each preview image becomes its
+// background (a white page where the file is missing), nothing drawn over it.
+void showPreviewBackgrounds(Session &session, const QString &page1Background, const QString &page2Background,
+                            bool portrait);
+
 // Completes both page pictures and paints page 1 onto preview image 1 and
 // page 2 onto preview image 2 (portraitFlag 1: portrait, 0: landscape). An
 // image that holds nothing yet is made white first.

@@ -41,12 +41,46 @@ void runIfPresent(const QString &tool, const QString &folder)
         QProcess::startDetached(executable, {folder});
 }
 
-QString desktopExecQuoted(const QString &path)
+// One argument of an Exec line: in double quotes, with the characters the
+// quotes do not protect escaped, and "%" doubled so it is no field code.
+QString desktopExecArgument(const QString &argument)
 {
-    QString quoted = path;
-    quoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\\\""));
+    QString quoted;
+    for (const QChar c : argument) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
+            quoted += QLatin1Char('\\');
+        quoted += c;
+    }
+    quoted.replace(QLatin1Char('%'), QStringLiteral("%%"));
     return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+// The escapes every string value of a desktop entry takes, on top of the quoting.
+QString desktopStringValue(const QString &text)
+{
+    QString escaped;
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '\\': escaped += QStringLiteral("\\\\"); break;
+        case '\n': escaped += QStringLiteral("\\n"); break;
+        case '\t': escaped += QStringLiteral("\\t"); break;
+        case '\r': escaped += QStringLiteral("\\r"); break;
+        default: escaped += c;
+        }
+    }
+    return escaped;
+}
+
+// The program's icon goes into the user's hicolor theme, from the program folder.
+void installIcon()
+{
+    const QString source = programFile(kProgramIconFile);
+    if (!QFileInfo::exists(source))
+        return;
+    const QString target = programIconPath();
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    QFile::remove(target);
+    QFile::copy(source, target);
 }
 
 } // namespace
@@ -84,6 +118,20 @@ QString desktopEntryPath()
     return userDataFolder() + QStringLiteral("/applications/krevol-przys.desktop");
 }
 
+QString programIconPath()
+{
+    return userDataFolder() + QStringLiteral("/icons/hicolor/scalable/apps/") + kProgramIconFile;
+}
+
+QByteArray desktopEntryText(const QString &executable)
+{
+    return QByteArrayLiteral("[Desktop Entry]\nType=Application\nName=") + kApplicationTitle.toUtf8()
+        + QByteArrayLiteral("\nExec=") + desktopStringValue(desktopExecArgument(executable)).toUtf8()
+        + QByteArrayLiteral(" %f\nIcon=") + kProgramIconName.toUtf8()
+        + QByteArrayLiteral("\nMimeType=") + kDataFileMimeType.toUtf8()
+        + QByteArrayLiteral(";\nTerminal=false\nCategories=Office;\n");
+}
+
 void vFunUstawSkojarzeniePlikow()
 {
     if (strFunWczytajDanaZPlikuUstawien(settings::kFileAssociation) == settings::kFalse)
@@ -108,15 +156,11 @@ void vFunUstawSkojarzeniePlikow()
                                           "    <glob pattern=\"*.kbrp\"/>\n"
                                           "  </mime-type>\n"
                                           "</mime-info>\n"));
-    writeUtf8File(desktopEntryPath(),
-                  QByteArrayLiteral("[Desktop Entry]\nType=Application\nName=")
-                      + kApplicationTitle.toUtf8()
-                      + QByteArrayLiteral("\nExec=") + desktopExecQuoted(executable).toUtf8()
-                      + QByteArrayLiteral(" %f\nIcon=") + executable.toUtf8()
-                      + QByteArrayLiteral("\nMimeType=") + kDataFileMimeType.toUtf8()
-                      + QByteArrayLiteral(";\nTerminal=false\nCategories=Office;Education;\n"));
+    writeUtf8File(desktopEntryPath(), desktopEntryText(executable));
+    installIcon();
     runIfPresent(QStringLiteral("update-mime-database"), userDataFolder() + QStringLiteral("/mime"));
     runIfPresent(QStringLiteral("update-desktop-database"), userDataFolder() + QStringLiteral("/applications"));
+    runIfPresent(QStringLiteral("gtk-update-icon-cache"), userDataFolder() + QStringLiteral("/icons/hicolor"));
     bFunZapiszDanaDoPlikuUstawien(settings::kFileAssociation, settings::kFalse);
 }
 

@@ -2,9 +2,13 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cerrno>
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 #include <filesystem>
 #include <system_error>
 
@@ -65,64 +69,6 @@ FileResult copyFile(const QString &source, const QString &target, bool replace)
     return fromError(error);
 }
 
-namespace {
-
-// Writes the target's new content through a side file that `fill` writes
-// (returning false with the error code) and renames it into place only when
-// all of it was written.
-template <typename Fill>
-FileResult replaceThroughSideFile(const QString &target, Fill fill)
-{
-    QSaveFile out(target);
-    out.setDirectWriteFallback(false);
-    errno = 0;
-    if (!out.open(QIODevice::WriteOnly))
-        return {false, lastSystemErrorCode(target)};
-    int code = 0;
-    if (!fill(out, code)) {
-        out.cancelWriting();
-        return {false, code};
-    }
-    errno = 0;
-    if (!out.commit())
-        return {false, lastSystemErrorCode(target)};
-    return {};
-}
-
-} // namespace
-
-FileResult copyFileAtomically(const QString &source, const QString &target)
-{
-    QFile in(source);
-    errno = 0;
-    if (!in.open(QIODevice::ReadOnly))
-        return {false, lastSystemErrorCode(source)};
-    return replaceThroughSideFile(target, [&](QSaveFile &out, int &code) {
-        while (!in.atEnd()) {
-            const QByteArray chunk = in.read(1 << 16);
-            if (chunk.isEmpty() && in.error() != QFile::NoError) {
-                code = lastSystemErrorCode(source);
-                return false;
-            }
-            if (out.write(chunk) != chunk.size()) {
-                code = lastSystemErrorCode(target);
-                return false;
-            }
-        }
-        return true;
-    });
-}
-
-FileResult writeFileAtomically(const QString &target, const QByteArray &bytes)
-{
-    return replaceThroughSideFile(target, [&](QSaveFile &out, int &code) {
-        if (out.write(bytes) == bytes.size())
-            return true;
-        code = lastSystemErrorCode(target);
-        return false;
-    });
-}
-
 FileResult renameFile(const QString &source, const QString &target)
 {
     std::error_code error;
@@ -148,15 +94,41 @@ FileResult makeDirectory(const QString &path)
     return fromError(error);
 }
 
+bool isWritableByUser(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    // The effective ids decide, as they do for the write itself.
+    return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) == 0;
+#else
+    return QFileInfo(path).isWritable();
+#endif
+}
+
 FileResult clearReadOnly(const QString &path)
 {
     std::error_code error;
     const fs::path file = toFsPath(path);
     if (!fs::exists(file, error))
         return {false, ENOENT};
-    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write,
-                    fs::perm_options::add, error);
+    if (isWritableByUser(path))
+        return {};
+#ifdef Q_OS_UNIX
+    struct stat status {};
+    const QByteArray encoded = QFile::encodeName(path);
+    if (::stat(encoded.constData(), &status) != 0)
+        return {false, errno};
+    if (status.st_uid != ::geteuid())
+        return {false, EACCES}; // only the owner may change the rights
+    if (::chmod(encoded.constData(), status.st_mode | S_IWUSR) != 0)
+        return {false, errno};
+    errno = 0;
+    if (!isWritableByUser(path))
+        return {false, errno != 0 ? errno : EACCES}; // a read-only file system, for one
+    return {};
+#else
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, error);
     return fromError(error);
+#endif
 }
 
 } // namespace krevol

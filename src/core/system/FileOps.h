@@ -16,15 +16,26 @@ struct FileResult
 bool fileExists(const QString &path);       // a file (not a folder) exists
 bool directoryExists(const QString &path);
 FileResult copyFile(const QString &source, const QString &target, bool replace);
-// Copies through a scratch file beside the target and renames it into place,
-// so the target is either left whole or replaced whole.
-FileResult copyFileAtomically(const QString &source, const QString &target);
+// Copies through a scratch file beside the target, synced to disk, and
+// renames it into place (syncing the folder), so the target is either left
+// whole or replaced whole. The replaced file's mode is kept, and its owner
+// and group where the user may set them. A target the user may not write is
+// not replaced (EACCES). Where the folder takes no new file but the target
+// may be written, the target is written in place; `inPlace` tells so (a
+// failure then may leave the target cut short: the source is whole).
+FileResult copyFileAtomically(const QString &source, const QString &target, bool *inPlace = nullptr);
 // Writes `bytes` as the whole new content of `target` the same way.
-FileResult writeFileAtomically(const QString &target, const QByteArray &bytes);
+FileResult writeFileAtomically(const QString &target, const QByteArray &bytes, bool *inPlace = nullptr);
 FileResult renameFile(const QString &source, const QString &target); // replaces the target
 FileResult removeFile(const QString &path);
 FileResult makeDirectory(const QString &path); // one level; the parent must exist
-// Gives the owner write permission back (the "normal" attributes of a file).
+// Whether the user may write the file, as the system decides it (owner,
+// group, others, and the rights of an administrator).
+bool isWritableByUser(const QString &path);
+// Makes the file writable where the user can: nothing to do when it already
+// is; the owner gets the write right back on a file of his own (a copy from
+// a CD is read-only). A file of another owner that the user may not write
+// stays as it is and gives EACCES; a missing file ENOENT.
 FileResult clearReadOnly(const QString &path);
 
 // errno after a failed call, or a best guess for `path` when the call left none.

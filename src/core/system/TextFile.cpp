@@ -56,6 +56,17 @@ void TextLineReader::close()
     m_file.close();
 }
 
+QByteArray missingLineEnd(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() == 0 || !file.seek(file.size() - 1))
+        return QByteArray();
+    const QByteArray last = file.read(1);
+    if (last == "\n")
+        return QByteArray();
+    return last == "\r" ? QByteArray("\n") : QByteArray("\r\n");
+}
+
 TextLineWriter::TextLineWriter(const QString &path) : m_path(path), m_file(path) {}
 
 TextLineWriter::~TextLineWriter()
@@ -69,9 +80,14 @@ bool TextLineWriter::open(Mode mode)
     const QIODevice::OpenMode flags = mode == Mode::Append
         ? QIODevice::WriteOnly | QIODevice::Append
         : QIODevice::WriteOnly | QIODevice::Truncate;
+    const QByteArray lineEnd = mode == Mode::Append ? missingLineEnd(m_path) : QByteArray();
     if (!m_file.open(flags)) {
         m_errorCode = lastSystemErrorCode(m_path);
         return false;
+    }
+    if (!lineEnd.isEmpty() && m_file.write(lineEnd) != lineEnd.size()) {
+        m_writeError = true;
+        m_errorCode = lastSystemErrorCode(m_path);
     }
     return true;
 }

@@ -26,12 +26,18 @@ private:
     int m_errorCode = 0;
 };
 
+// The bytes that finish a file's last line when it lacks its CR LF (a hand
+// edit in a text editor leaves it so): whatever is appended must start on a
+// line of its own. Empty for an empty, missing or properly ended file.
+QByteArray missingLineEnd(const QString &path);
+
 class TextLineWriter
 {
 public:
     enum class Mode { Truncate, Append };
     explicit TextLineWriter(const QString &path);
     ~TextLineWriter();
+    // Append first finishes an unterminated last line (missingLineEnd).
     bool open(Mode mode = Mode::Truncate); // false when it cannot be opened; see errorCode()
     // Writes the text and CR LF. Text the code page cannot hold is refused:
     // nothing is written, false is returned and encodingError() is set.

@@ -17,14 +17,6 @@ ItemDefinition field(ItemDefinition item, const char *caption)
     return item;
 }
 
-QStringList birthYears()
-{
-    QStringList years;
-    for (int year = 1990; year <= 2000; ++year)
-        years << QString::number(year);
-    return years;
-}
-
 } // namespace
 
 DocumentDefinition studentSection()
@@ -42,12 +34,13 @@ DocumentDefinition studentSection()
     ItemDefinition gender = comboItem("Plec_DATA_COMBOBOX", kNoPlace, 2, 0, "",
                                       {QStringLiteral("kobieta"), QStringLiteral("mężczyzna")});
     gender.pickOnly = true;
-    // Town and voivodeship suggestions are read from the working folder's lists.
+    // Town and voivodeship suggestions are read from the working folder's
+    // lists, the years of birth follow the clock: the dialog fills all three.
     definition.items = {
         field(editItem("Imie_DATA_EDIT", kNoPlace, 1, User, 48, ""), "imię"),
         field(editItem("UrodzonyDnia_DATA_EDIT", kNoPlace, 3, User, 46, ""), "urodzony dnia"),
         field(gender, "płeć"),
-        field(comboItem("UrodzonyRok_DATA_COMBOBOX", kNoPlace, 4, 0, "", birthYears()), "urodzony w roku"),
+        field(comboItem("UrodzonyRok_DATA_COMBOBOX", kNoPlace, 4, 0, "", {}), "urodzony w roku"),
         field(comboItem("UrodzonyMiasto_DATA_COMBOBOX", kNoPlace, 5, 0, "", {}), "urodzony w (miasto)"),
         field(comboItem("UrodzonyWoj_DATA_COMBOBOX", kNoPlace, 6, 0, "", {}), "urodzony (województwo)"),
         field(editItem("NrDziennika_DATA_EDIT", kNoPlace, 7, User, 48, ""), "nr ucznia na świadectwie"),
