@@ -2,6 +2,7 @@
 
 #include "documents/DocumentDefinition.h"
 #include "render/CalibrationFile.h"
+#include "render/MemoSample.h"
 
 #include <QHash>
 #include <cstdio>
@@ -14,7 +15,7 @@ namespace {
 // Fonts of the printed variable items.
 const QString kTextFont = QStringLiteral("Times New Roman");
 constexpr int kEditPoints = 15; // the size of the form's own text around them
-constexpr int kMemoPoints = 12;
+constexpr int kMemoPoints = 12; // at most: a full editor line must print whole
 // A dotted line's Y2 this far above its item's bottom, in editor pixels, puts
 // the dots just under the line the text stands on.
 constexpr int kDotsAboveItemBottom = 4;
@@ -94,7 +95,7 @@ const char *const kRaisedPage2Labels[] = {
 
 // The completion certificate's own places on page 1.
 const QHash<QString, std::pair<int, int>> kCompletionPage1Moves = {
-    {QStringLiteral("STALY_WRokuSzkolnym_STR1_DATA_LABEL"), {270, 382}},
+    {QStringLiteral("STALY_WRokuSzkolnym_STR1_DATA_LABEL"), {265, 382}},
     {QStringLiteral("STALY_Slash_STR1_DATA_LABEL"), {447, 456}},
 };
 
@@ -258,11 +259,12 @@ void addVariables(LineBuilder &out, const DocumentDefinition &document, int page
             continue;
         }
         // One record a printed line, named by the memo and a two-digit line number.
+        const int points = memoLinePoints(kTextFont, kMemoPoints, r.width(), toUnits(right) - toUnits(r.left()));
         for (int line = 0; line < item.lineLimit; ++line) {
             const double top = r.top() + double(r.height()) * line / item.lineLimit;
             const double bottom = r.top() + double(r.height()) * (line + 1) / item.lineLimit;
             out.text(item.name + QStringLiteral("%1").arg(line + 1, 2, 10, QLatin1Char('0')), r.left(),
-                     qRound(top), right, qRound(bottom), kTextFont, kMemoPoints, AlignLeftText, false, marker);
+                     qRound(top), right, qRound(bottom), kTextFont, points, AlignLeftText, false, marker);
         }
     }
 }

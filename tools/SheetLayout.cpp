@@ -1,5 +1,7 @@
 #include "SheetLayout.h"
 
+#include "render/MemoSample.h"
+
 #include "documents/DocumentDefinition.h"
 #include "render/CalibrationFile.h"
 #include "render/CanvasText.h"
@@ -95,10 +97,14 @@ public:
              e.top() + e.height() - raised, kTextFont, points, alignment);
     }
 
-    // One record a printed line, the memo's place divided evenly.
-    void memo(const ItemDefinition &item, const QString &font, int points, int padding)
+    // One record a printed line, the memo's place divided evenly, in the
+    // largest size up to `largestPoints` at which a full editor line fits.
+    void memo(const ItemDefinition &item, const QString &font, int largestPoints, int padding)
     {
         const QRect e = item.editorRect;
+        const CalibrationRecord box = placed(item.name, e.left() + padding, e.top(), e.left() + e.width() - padding,
+                                             e.top() + e.height());
+        const int points = memoLinePoints(font, largestPoints, e.width(), box.x2 - box.x1);
         for (int line = 0; line < item.lineLimit; ++line) {
             const double top = e.top() + double(e.height()) * line / item.lineLimit;
             const double bottom = e.top() + double(e.height()) * (line + 1) / item.lineLimit;

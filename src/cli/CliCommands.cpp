@@ -1,5 +1,6 @@
 #include "CliCommands.h"
 
+#include "CheckCommand.h"
 #include "PrintCommand.h"
 #include "RenderCommand.h"
 #include "Session.h"
@@ -41,6 +42,7 @@ int usage()
     printLine(stderr, QStringLiteral("użycie: krevol-przys-cli list PLIK.kbrp"));
     printLine(stderr, renderUsage());
     printLine(stderr, printUsage());
+    printLine(stderr, checkUsage());
     return 2;
 }
 
@@ -74,6 +76,8 @@ int runCommand(const QStringList &arguments)
         return renderCommand(arguments.mid(1));
     if (!arguments.isEmpty() && arguments[0] == QLatin1String("print"))
         return printCommand(arguments.mid(1));
+    if (!arguments.isEmpty() && arguments[0] == QLatin1String("check"))
+        return checkCommand(arguments.mid(1));
     if (arguments.size() == 1 && arguments[0] == QLatin1String("printers"))
         return printersCommand();
     return usage();

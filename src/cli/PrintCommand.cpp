@@ -3,6 +3,7 @@
 #include "DocumentArguments.h"
 #include "Session.h"
 #include "documents/DocumentDefinition.h"
+#include "print/OverflowReport.h"
 #include "print/PrintJob.h"
 #include "print/Printers.h"
 #include "render/DocumentRenderer.h"
@@ -74,7 +75,8 @@ int printCommand(const QStringList &arguments)
     if (rendered != RenderResult::Drawn)
         return 1;
     const PrintRequest job{definition.pageCount, request->flags.contains(kDuplex), *preset,
-                           request->studentKey + QStringLiteral(" - ") + definition.mainCaption, false};
+                           request->studentKey + QStringLiteral(" - ") + definition.mainCaption, false,
+                           overflowList(definition, session.overflows)};
     return runPrintJob(*target, session.pages, job) ? 0 : 1;
 }
 

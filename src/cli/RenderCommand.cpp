@@ -3,6 +3,7 @@
 #include "DocumentArguments.h"
 #include "Session.h"
 #include "documents/DocumentDefinition.h"
+#include "print/OverflowReport.h"
 #include "print/PdfFileTarget.h"
 #include "print/PrintJob.h"
 #include "render/DocumentRenderer.h"
@@ -38,7 +39,8 @@ int writePdf(Session &session, const DocumentArguments &request, const QString &
     if (rendered != RenderResult::Drawn)
         return 1;
     PdfFileTarget target(out, QStringLiteral("krevol-przys-cli"));
-    PrintRequest job{definition.pageCount, true, *preset, definition.mainCaption, false};
+    const PrintRequest job{definition.pageCount, true, *preset, definition.mainCaption, false,
+                           overflowList(definition, session.overflows)};
     return runPrintJob(target, session.pages, job) ? 0 : 1;
 }
 

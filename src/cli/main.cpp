@@ -3,6 +3,7 @@
 //   krevol-przys-cli render ...   a document to PNG (the preview) or PDF (the print)
 //   krevol-przys-cli print ...    a document on a printer, as the print dialog prints it
 //   krevol-przys-cli printers     the installed printers
+//   krevol-przys-cli check ...    the texts that would be cut on paper
 #include "CliCommands.h"
 #include "StderrPrompter.h"
 #include "system/Fonts.h"

@@ -8,6 +8,7 @@
 #include "SchoolTemplateDialog.h"
 #include "editors/CertificateEditor.h"
 #include "print/PrintDialog.h"
+#include "print/OverflowReport.h"
 #include "documents/DocumentDefinition.h"
 #include "render/DocumentRenderer.h"
 #include "system/Folders.h"
@@ -96,7 +97,8 @@ void TFGlowna::showPrintDialog(const DocumentDefinition &document)
     if (!m_printDialog)
         m_printDialog = new TFDrukuj(m_session.pages, this);
     m_printDialog->setDocument(document.pageCount, document.portrait,
-                               m_session.student().currentKey + QStringLiteral(" - ") + document.mainCaption);
+                               m_session.student().currentKey + QStringLiteral(" - ") + document.mainCaption,
+                               overflowList(document, m_session.overflows));
     m_printDialog->exec();
 }
 

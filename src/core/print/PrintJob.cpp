@@ -1,5 +1,6 @@
 #include "PrintJob.h"
 
+#include "OverflowReport.h"
 #include "PrintTarget.h"
 #include "render/PageSurfaces.h"
 #include "render/PrintGeometry.h"
@@ -64,6 +65,17 @@ bool printJob(PrintTarget &target, const PageSurfaces &pages, const PrintRequest
 
 bool runPrintJob(PrintTarget &target, const PageSurfaces &pages, const PrintRequest &request)
 {
+    if (!request.overflows.isEmpty()) {
+        Prompter &prompter = runtime::prompter();
+        if (!request.interactive)
+            prompter.message(QStringLiteral("Niektóre pola nie mieszczą się na druku i zostaną obcięte:\n")
+                                 + request.overflows,
+                             kOverflowCaption, MessageIcon::Warning, MessageButtons::Ok);
+        else if (prompter.message(overflowQuestion(request.overflows), kOverflowCaption, MessageIcon::Warning,
+                                  MessageButtons::YesNo)
+                 != MessageAnswer::Yes)
+            return false;
+    }
     SheetSetup setup{pages.portrait(), request.duplex};
     if (request.pageCount == 1) {
         setup.duplex = false;
@@ -82,7 +94,7 @@ bool runPrintJob(PrintTarget &target, const PageSurfaces &pages, const PrintRequ
         return printJob(target, pages, request, setup, {0, 1});
     if (!printJob(target, pages, request, setup, {0}))
         return false;
-    if (request.askToTurnOver)
+    if (request.interactive)
         runtime::prompter().message(kTurnOverMessage, kTurnOverCaption, MessageIcon::Warning, MessageButtons::Ok);
     return printJob(target, pages, request, setup, {1});
 }

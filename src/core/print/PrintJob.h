@@ -17,9 +17,12 @@ struct PrintRequest
     bool duplex = false;   // the user asked the printer to print both sides
     MarginPreset preset;
     QString title;         // the job's name in the printing system
-    // Without duplex, ask the user to turn the sheet over between the two jobs;
-    // the command line prints the second job straight after the first.
-    bool askToTurnOver = true;
+    // A user answers: asked whether to print texts that would be cut, and to
+    // turn the sheet over between two jobs. The command line is only warned
+    // of the cut texts and prints the second job straight after the first.
+    bool interactive = true;
+    // The texts that would be cut on paper, one line each ("" when all fit).
+    QString overflows;
 };
 
 inline const QString kTurnOverMessage =
@@ -29,7 +32,8 @@ inline const QString kTurnOverCaption = QStringLiteral("Alert");
 // The report of a job that could not be printed: log entry and error box.
 void reportPrintFailure(const QString &printerName, const QString &reason);
 
-// Prints the pages: with duplex one job of both pages, a single page in one
+// Prints the pages. Texts that would be cut are asked about first (No
+// prints nothing). With duplex one job of both pages, a single page in one
 // job (a landscape one 200 pixels narrower and 20 shorter), two pages without
 // duplex in two jobs with the turn-over message between them. A target that
 // cannot print both sides is said so and gets the two jobs. Every failure is

@@ -12,4 +12,12 @@ void installFontSubstitutions()
     QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
 }
 
+QFont formFont()
+{
+    installFontSubstitutions();
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    return font;
+}
+
 } // namespace krevol

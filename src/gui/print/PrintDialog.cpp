@@ -49,8 +49,9 @@ TFDrukuj::TFDrukuj(const PageSurfaces &pages, QWidget *parent) : QDialog(parent)
     connect(AnulujButton, &QPushButton::clicked, this, &TFDrukuj::AnulujButtonClick);
 }
 
-void TFDrukuj::setDocument(int pageCount, bool portrait, const QString &title)
+void TFDrukuj::setDocument(int pageCount, bool portrait, const QString &title, const QString &overflows)
 {
+    m_overflows = overflows;
     m_pageCount = pageCount;
     m_portrait = portrait;
     m_title = title;
@@ -223,7 +224,7 @@ void TFDrukuj::DrukujButtonClick()
     const std::optional<MarginPreset> preset = checkedPreset();
     if (!preset)
         return;
-    PrintRequest request{m_pageCount, DuplexCheck->isChecked(), *preset, m_title, true};
+    PrintRequest request{m_pageCount, DuplexCheck->isChecked(), *preset, m_title, true, m_overflows};
     std::unique_ptr<PrintTarget> target;
     if (DrukarkiComboBox->currentText() == kPdfEntry) {
         const std::optional<QString> path = runtime::prompter().saveFileName(

@@ -26,7 +26,8 @@ public:
     explicit TFDrukuj(const PageSurfaces &pages, QWidget *parent = nullptr);
 
     // What the caller sets before showing the dialog.
-    void setDocument(int pageCount, bool portrait, const QString &title);
+    // `overflows`: the texts that would be cut on paper, one a line ("" when all fit).
+    void setDocument(int pageCount, bool portrait, const QString &title, const QString &overflows = QString());
     int pageCount() const { return m_pageCount; }
     bool portrait() const { return m_portrait; }
 
@@ -86,6 +87,7 @@ private:
     int m_pageCount = 2;
     bool m_portrait = true;
     QString m_title;
+    QString m_overflows;
     QString m_currentPrinter; // stays chosen for the rest of the run
     bool m_filling = false;   // lists being refilled: their change handlers wait
 };
