@@ -20,7 +20,7 @@ class QTreeWidgetItem;
 
 namespace krevol {
 
-class CertificateEditor;
+class DocumentEditor;
 class LinkedScrollAreas;
 class PreviewPanel;
 class TFDaneSzkoly;
@@ -109,6 +109,7 @@ private:
     void showSchoolTemplate();
     void showPrintDialog(const DocumentDefinition &document);
     void showCalibrationEditor(bool advanced);
+    void showFontCalibration(int calibrationTypeIndex);
     void showImportDialog();
     void showUpdateForm();
     void startUpdateCheck(bool manual);
@@ -130,7 +131,7 @@ private:
     LinkedScrollAreas *m_previewScrolling = nullptr;
     std::unique_ptr<PreviewPanel> m_previewPanel;
     void showPreviewImages();
-    QHash<QString, CertificateEditor *> m_certificateEditors; // by form name, made when first shown
+    QHash<QString, DocumentEditor *> m_documentEditors; // by form name, made when first shown
     TFDaneSzkoly *m_schoolTemplateForm = nullptr;
     TFDrukuj *m_printDialog = nullptr; // made when first shown, then kept with its state
 };

@@ -6,7 +6,7 @@
 #include "AboutBox.h"
 #include "LogViewer.h"
 #include "SchoolTemplateDialog.h"
-#include "editors/CertificateEditor.h"
+#include "editors/DocumentEditors.h"
 #include "print/PrintDialog.h"
 #include "print/OverflowReport.h"
 #include "documents/DocumentDefinition.h"
@@ -71,14 +71,24 @@ bool TFGlowna::renderPreview(const DocumentDefinition &document)
 
 void TFGlowna::showDocumentEditor(const DocumentDefinition &document)
 {
-    // The grade sheet pages get their editors later; until then they open nothing.
-    if (document.family != DocumentFamily::Certificate)
-        return;
     // Each editor is made once and shown again for every later edit.
-    CertificateEditor *&editor = m_certificateEditors[document.formName];
+    DocumentEditor *&editor = m_documentEditors[document.formName];
     if (!editor)
-        editor = new CertificateEditor(m_session, document, this);
-    editor->exec();
+        editor = makeDocumentEditor(
+            m_session, document, [this](int calibrationTypeIndex) { showFontCalibration(calibrationTypeIndex); },
+            this);
+    if (editor)
+        editor->exec();
+}
+
+void TFGlowna::showFontCalibration(int calibrationTypeIndex)
+{
+    // "Ustawienia czcionki" of a grade-sheet first page: the calibration
+    // editor in its font-only mode, on this page's document type, without
+    // sample texts, so the preview shows the student's page.
+    m_session.calibrationEditorOpen = true;
+    Q_UNUSED(calibrationTypeIndex) // until the calibration editor exists, nothing is shown
+    m_session.calibrationEditorOpen = false;
 }
 
 void TFGlowna::showSchoolTemplate()

@@ -1,12 +1,13 @@
 // The main window's command "Edytuj wybrane świadectwo / dokument" with the
-// certificate editors: OK stores the student, "Anuluj" drops the edits, and
-// afterwards the same entry is selected and the student loaded again.
+// certificate and grade-sheet editors: OK stores the student, "Anuluj" drops
+// the edits, and afterwards the same entry is selected and the student loaded again.
 #include "MainWindow.h"
 #include "ModalDriver.h"
 #include "ModelFixtures.h"
 #include "TestEnvironment.h"
 #include "datafile/StudentStore.h"
 #include "editors/CertificateEditor.h"
+#include "editors/GradeSheetEditor.h"
 #include "editors/LineLimitedMemo.h"
 #include "system/Settings.h"
 
@@ -108,14 +109,60 @@ private slots:
         QCOMPARE(window->session().document(2).lines(kAchievements).size(), 3);
     }
 
-    void gradeSheetPagesOpenNoCertificateEditor()
+    // A grade-sheet page: OK rewrites this page's section and leaves every
+    // other line of the file as it was; "Anuluj" leaves the file whole.
+    void gradeSheetPagesStoreTheirOwnSection_data()
     {
-        window->TreeView->setCurrentItem(entry(QStringLiteral("Nowak Ola"), documentDefinition(5).mainCaption));
-        bool shown = false;
-        whenShown<CertificateEditor>([&](CertificateEditor *) { shown = true; });
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("TFArkuszStr1b OK") << 5 << "ZMIENNA_KsiegaUczenNr_DATA_EDIT" << true;
+        QTest::newRow("TFArkuszStr3b OK") << 7 << "ZMIENNA_Rok1_DATA_EDIT" << true;
+        QTest::newRow("TFArkuszStr4b OK") << 8 << "ZMIENNA_Rok2_DATA_EDIT" << true;
+        QTest::newRow("TFArkuszStr2b Anuluj") << 6 << "ZMIENNA_Rok1_DATA_EDIT" << false;
+    }
+
+    void gradeSheetPagesStoreTheirOwnSection()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, item);
+        QFETCH(bool, ok);
+        const DocumentDefinition &page = documentDefinition(index);
+        const QString path = window->session().workingCopyPath();
+        const QStringList before = readLines(path);
+        window->TreeView->setCurrentItem(entry(QStringLiteral("Nowak Ola"), page.mainCaption));
+        QString shownCaption;
+        whenShown<GradeSheetEditor>([&](GradeSheetEditor *editor) {
+            shownCaption = editor->windowTitle();
+            qobject_cast<QLineEdit *>(editor->field(item))->setText(QStringLiteral("2014/2015"));
+            (ok ? editor->OKButton : editor->AnulujButton)->click();
+        });
         window->EdytujSwiadectwoToolButtonClick();
-        QVERIFY(!shown);
+        QCOMPARE(shownCaption, page.formCaption);
         QVERIFY(env->prompter.messageTexts().isEmpty());
+        QCOMPARE(window->TreeView->currentItem(), entry(QStringLiteral("Nowak Ola"), page.mainCaption));
+        const QStringList after = readLines(path);
+        QCOMPARE(after.size(), before.size());
+        // The changed lines all lie inside Nowak Ola's section of this page.
+        qsizetype changed = 0;
+        qsizetype opening = -1;
+        for (qsizetype i = 0; i < after.size(); ++i) {
+            if (after[i] == page.openingLine())
+                opening = i;
+            if (after[i] == before[i])
+                continue;
+            QVERIFY(opening >= 0 && i > opening && !after.mid(opening, i - opening).contains(page.closingLine()));
+            // Besides the edited item, only derived items take the student's data.
+            const QString name = after[i].section(QLatin1Char('<'), 1).section(QLatin1Char('>'), 0, 0);
+            QVERIFY(before[i].startsWith(QStringLiteral("\t\t<") + name + QLatin1Char('>')));
+            if (name == item)
+                ++changed;
+            else
+                QCOMPARE(page.item(name)->source, ItemSource::Derived);
+        }
+        QCOMPARE(changed, ok ? 1 : 0);
+        QCOMPARE(window->session().document(index).text(item),
+                 ok ? QStringLiteral("2014/2015") : QStringLiteral("Nowak %1 żółć").arg(item));
     }
 };
 

@@ -1,11 +1,8 @@
 #include "CertificateEditor.h"
 
-#include "EditorBackground.h"
-#include "FormFont.h"
 #include "LineLimitedMemo.h"
 #include "LinkedScrollAreas.h"
 #include "Session.h"
-#include "datafile/StudentStore.h"
 #include "documents/DocumentDefinition.h"
 #include "system/Settings.h"
 
@@ -15,7 +12,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -23,29 +19,14 @@ namespace krevol {
 namespace {
 
 constexpr int kClientWidth = 745;
-constexpr int kPanelHeight = 41;
-
-QPushButton *panelButton(const char *name, const QString &caption, QRect place, QWidget *panel)
-{
-    auto *button = new QPushButton(caption, panel);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(place);
-    // Enter in an entry field presses no button: nothing is stored by accident.
-    button->setAutoDefault(false);
-    return button;
-}
 
 } // namespace
 
 CertificateEditor::CertificateEditor(Session &session, const DocumentDefinition &definition, QWidget *parent)
-    : QDialog(parent)
-    , m_session(session)
-    , m_definition(definition)
+    : DocumentEditor(session, definition,
+                     Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint,
+                     parent)
 {
-    setObjectName(definition.formName);
-    setWindowTitle(definition.formCaption);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFont(formFont());
 
     PageControl = new QTabWidget(this);
     PageControl->setObjectName(QStringLiteral("PageControl"));
@@ -59,8 +40,7 @@ CertificateEditor::CertificateEditor(Session &session, const DocumentDefinition 
             m_scrolling->addWheelSource(field); // the wheel scrolls the pages, never changes a grade
     QWidget *panel = buildBottomPanel();
     tabOrder << OKButton << CancelButton << LoadSchoolDataButton << AutoWordWrapCheckBox;
-    for (qsizetype i = 1; i < tabOrder.size(); ++i)
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    chainTabs(tabOrder);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -72,43 +52,20 @@ CertificateEditor::CertificateEditor(Session &session, const DocumentDefinition 
 
 void CertificateEditor::addDottedLines()
 {
-    // The signature lines shown only in the editor; they are not items, so
-    // nothing stores or prints them.
-    ItemDefinition dots;
-    dots.kind = ItemKind::Label;
-    dots.caption = QString(48, QLatin1Char('.'));
-    dots.font = {QStringLiteral("MS Sans Serif"), 11};
-    const auto add = [&](const char *name, QRect place, QScrollArea *page) {
-        dots.name = QLatin1String(name);
-        dots.editorRect = place;
-        EditorFields::addLabel(m_definition, dots, page->widget());
-    };
-    add("Label56", {418, 904, 150, 13}, ScrollBox1);
-    add("Label2", {440, 1042, 150, 13}, ScrollBox2);
+    addDottedLine("Label56", 48, ScrollBox1->widget(), {418, 904, 150, 13});
+    addDottedLine("Label2", 48, ScrollBox2->widget(), {440, 1042, 150, 13});
 }
 
 QScrollArea *CertificateEditor::buildPage(int page, const QString &caption, QList<QWidget *> &tabOrder)
 {
-    auto *surface = new QLabel;
-    surface->setObjectName(QStringLiteral("Image%1").arg(page));
-    const QPixmap picture = editorBackground(m_definition, page);
-    surface->setPixmap(picture);
-    surface->setFixedSize(picture.size());
-    tabOrder += m_fields.build(m_definition, page, surface);
-
-    auto *area = new QScrollArea;
-    area->setObjectName(QStringLiteral("ScrollBox%1").arg(page));
-    area->setWidget(surface);
-    area->setWidgetResizable(false);
+    QScrollArea *area = buildPictureArea(page, tabOrder);
     PageControl->addTab(area, caption);
     return area;
 }
 
 QWidget *CertificateEditor::buildBottomPanel()
 {
-    auto *panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("Panel1"));
-    panel->setFixedHeight(kPanelHeight);
+    QWidget *panel = buttonPanel(this);
     OKButton = panelButton("OKButton", QStringLiteral("OK"), {512, 8, 89, 25}, panel);
     CancelButton = panelButton("CancelButton", QStringLiteral("Anuluj"), {608, 8, 91, 25}, panel);
     LoadSchoolDataButton =
@@ -123,13 +80,6 @@ QWidget *CertificateEditor::buildBottomPanel()
     return panel;
 }
 
-void CertificateEditor::showEvent(QShowEvent *event)
-{
-    if (!event->spontaneous())
-        FormShow();
-    QDialog::showEvent(event);
-}
-
 void CertificateEditor::FormShow()
 {
     if (const QScreen *display = screen()) {
@@ -139,7 +89,7 @@ void CertificateEditor::FormShow()
     }
     AutoWordWrapCheckBox->setChecked(settingIsTrue(settings::kAutoWordWrap));
     applyWordWrap(AutoWordWrapCheckBox->isChecked());
-    m_fields.showValues(m_session.document(m_definition.index));
+    showSessionValues();
 }
 
 void CertificateEditor::AutoWordWrapCheckBoxClick()
@@ -173,14 +123,7 @@ void CertificateEditor::LoadSchoolDataButtonClick()
 
 void CertificateEditor::OKButtonClick()
 {
-    if (!m_fields.acceptable())
-        return;
-    m_fields.storeValues(m_session.document(m_definition.index));
-    // The whole student block is rewritten. When that fails (reported by the
-    // store) the window stays open, so the typed data is not lost.
-    if (!StudentStore(m_session).vFunZastapUcznia(m_session.student().currentKey))
-        return;
-    accept();
+    storeAndClose();
 }
 
 void CertificateEditor::CancelButtonClick()

@@ -35,8 +35,11 @@ QWidget *makeField(const ItemDefinition &item, QWidget *surface)
             setTypingLimit(combo->lineEdit(), item.maxLength);
         return combo;
     }
-    case ItemKind::Memo:
-        return new LineLimitedMemo(item.lineLimit, surface);
+    case ItemKind::Memo: {
+        auto *memo = new LineLimitedMemo(item.lineLimit, surface);
+        memo->setWordWrap(item.wrapsAlways);
+        return memo;
+    }
     case ItemKind::Label:
         break;
     }

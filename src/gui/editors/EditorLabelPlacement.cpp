@@ -3,6 +3,7 @@
 #include "documents/DocumentDefinition.h"
 #include "render/CalibrationFile.h"
 #include "render/CalibrationRecord.h"
+#include "render/EditorPictures.h"
 #include "system/TextFile.h"
 
 #include <QFont>
@@ -11,9 +12,6 @@
 
 namespace krevol {
 namespace {
-
-// The editor page is 716 pixels wide, the printed page 885 units.
-constexpr double kPageToEditor = 716.0 / 885.0;
 
 QHash<QString, CalibrationRecord> defaultRecords(const QString &calibrationFile)
 {
@@ -58,10 +56,13 @@ std::optional<LabelPlacement> editorLabelPlacement(const DocumentDefinition &def
         return std::nullopt;
     // As the page draws it: one line whose bottom stands a quarter of the
     // point size above the record's bottom edge.
+    // Page units back to editor pixels, by the mapping the picture was drawn with.
+    const EditorToPage toPage = editorToPage(definition);
+    const auto editorX = [&](double x) { return qRound((x - toPage.offset.x()) / toPage.scale); };
     const int height = QFontMetrics(font).height();
-    const double bottom = (record->y2 - record->fontSize / 4) * kPageToEditor;
-    const int left = qRound(record->x1 * kPageToEditor);
-    const int right = qRound(record->x2 * kPageToEditor);
+    const double bottom = (record->y2 - record->fontSize / 4 - toPage.offset.y()) / toPage.scale;
+    const int left = editorX(record->x1);
+    const int right = editorX(record->x2);
     LabelPlacement placement;
     placement.rect = QRect(left, qRound(bottom) - height, std::max(1, right - left), height);
     placement.alignment = horizontalAlignment(record->alignment) | Qt::AlignTop;

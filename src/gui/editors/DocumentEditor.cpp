@@ -1,0 +1,108 @@
+#include "DocumentEditor.h"
+
+#include "EditorBackground.h"
+#include "FormFont.h"
+#include "Session.h"
+#include "datafile/StudentStore.h"
+#include "documents/DocumentDefinition.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QShowEvent>
+
+namespace krevol {
+namespace {
+
+constexpr int kPanelHeight = 41;
+
+} // namespace
+
+DocumentEditor::DocumentEditor(Session &session, const DocumentDefinition &definition, Qt::WindowFlags flags,
+                               QWidget *parent)
+    : QDialog(parent, flags)
+    , m_session(session)
+    , m_definition(definition)
+{
+    setObjectName(definition.formName);
+    setWindowTitle(definition.formCaption);
+    setFont(formFont());
+}
+
+QScrollArea *DocumentEditor::buildPictureArea(int page, QList<QWidget *> &tabOrder)
+{
+    auto *surface = new QLabel;
+    surface->setObjectName(QStringLiteral("Image%1").arg(page));
+    const QPixmap picture = editorBackground(m_definition, page);
+    surface->setPixmap(picture);
+    surface->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    tabOrder += m_fields.build(m_definition, page, surface);
+    // A field at the bottom edge of a page may reach past the picture; the
+    // area grows to hold it whole.
+    surface->setFixedSize(surface->childrenRect().united(QRect(QPoint(0, 0), picture.size())).size());
+
+    auto *area = new QScrollArea;
+    area->setObjectName(QStringLiteral("ScrollBox%1").arg(page));
+    area->setWidget(surface);
+    area->setWidgetResizable(false);
+    return area;
+}
+
+void DocumentEditor::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous())
+        FormShow();
+    QDialog::showEvent(event);
+}
+
+QWidget *DocumentEditor::buttonPanel(QWidget *parent)
+{
+    auto *panel = new QWidget(parent);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setFixedHeight(kPanelHeight);
+    return panel;
+}
+
+QPushButton *DocumentEditor::panelButton(const char *name, const QString &caption, QRect place, QWidget *panel)
+{
+    auto *button = new QPushButton(caption, panel);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(place);
+    // Enter in an entry field presses no button: nothing is stored by accident.
+    button->setAutoDefault(false);
+    return button;
+}
+
+void DocumentEditor::chainTabs(const QList<QWidget *> &order)
+{
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void DocumentEditor::addDottedLine(const char *name, int dots, QWidget *surface, QRect place)
+{
+    ItemDefinition line;
+    line.name = QLatin1String(name);
+    line.kind = ItemKind::Label;
+    line.caption = QString(dots, QLatin1Char('.'));
+    line.font = {QStringLiteral("MS Sans Serif"), 11};
+    line.editorRect = place;
+    EditorFields::addLabel(m_definition, line, surface);
+}
+
+void DocumentEditor::showSessionValues()
+{
+    m_fields.showValues(m_session.document(m_definition.index));
+}
+
+void DocumentEditor::storeAndClose()
+{
+    if (!m_fields.acceptable())
+        return;
+    m_fields.storeValues(m_session.document(m_definition.index));
+    if (!StudentStore(m_session).vFunZastapUcznia(m_session.student().currentKey))
+        return;
+    accept();
+}
+
+} // namespace krevol

@@ -1,0 +1,24 @@
+#include "DocumentEditors.h"
+
+#include "CertificateEditor.h"
+#include "ResultsPageEditor.h"
+#include "documents/DocumentDefinition.h"
+
+namespace krevol {
+
+DocumentEditor *makeDocumentEditor(Session &session, const DocumentDefinition &definition,
+                                   FirstPageEditor::FontCalibration fontCalibration, QWidget *parent)
+{
+    switch (definition.family) {
+    case DocumentFamily::Certificate: return new CertificateEditor(session, definition, parent);
+    case DocumentFamily::SheetFirstPage:
+        return new FirstPageEditor(session, definition, std::move(fontCalibration), parent);
+    case DocumentFamily::SheetTwoColumns:
+    case DocumentFamily::SheetOneColumn: return new ResultsPageEditor(session, definition, parent);
+    case DocumentFamily::SheetPractical: return new GradeSheetEditor(session, definition, parent);
+    case DocumentFamily::StudentData: break;
+    }
+    return nullptr;
+}
+
+} // namespace krevol
