@@ -6,6 +6,7 @@
 #include "AboutBox.h"
 #include "LogViewer.h"
 #include "SchoolTemplateDialog.h"
+#include "calibration/CalibrationEditor.h"
 #include "editors/CertificateEditor.h"
 #include "print/PrintDialog.h"
 #include "documents/DocumentDefinition.h"
@@ -100,8 +101,19 @@ void TFGlowna::showPrintDialog(const DocumentDefinition &document)
     m_printDialog->exec();
 }
 
+TFKalibracja *TFGlowna::calibrationEditor()
+{
+    if (!m_calibrationEditor)
+        m_calibrationEditor = new TFKalibracja(m_session, this);
+    return m_calibrationEditor;
+}
+
+void TFGlowna::showCalibrationEditor(bool advanced)
+{
+    calibrationEditor()->showFormatting(advanced);
+}
+
 // Until their windows exist, these do nothing visible.
-void TFGlowna::showCalibrationEditor(bool) {}
 void TFGlowna::showImportDialog() {}
 void TFGlowna::showUpdateForm() {}
 void TFGlowna::startUpdateCheck(bool) {}

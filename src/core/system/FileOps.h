@@ -23,6 +23,9 @@ FileResult copyFileAtomically(const QString &source, const QString &target);
 FileResult writeFileAtomically(const QString &target, const QByteArray &bytes);
 FileResult renameFile(const QString &source, const QString &target); // replaces the target
 FileResult removeFile(const QString &path);
+// Flushes a file, or a folder's entries, to the disk (after a rename, the
+// folder makes the new name last).
+FileResult syncToDisk(const QString &path);
 FileResult makeDirectory(const QString &path); // one level; the parent must exist
 // Gives the owner write permission back (the "normal" attributes of a file).
 FileResult clearReadOnly(const QString &path);
