@@ -45,6 +45,13 @@ TFKalibracja::TFKalibracja(Session &session, QWidget *parent) : QDialog(parent),
     // A single border without a close box: "Zamknij" closes the editor.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     buildLayout();
+}
+
+void TFKalibracja::fillDocumentTypes()
+{
+    // Read at every showing: a grade sheet's calibration file shipped or
+    // restored since is offered at once.
+    TypSwiadectwaComboBox->clear();
     for (const int type : availableCalibrationTypes())
         TypSwiadectwaComboBox->addItem(calibrationTypes().at(type).caption, type);
 }
@@ -112,6 +119,7 @@ void TFKalibracja::FormShow()
 {
     GroupBox1->setVisible(!hideCoordinates);
     fillFontNames();
+    fillDocumentTypes();
     TypSwiadectwaComboBox->setCurrentIndex(0);
     TypSwiadectwaComboBoxChange();
     if (fillSamples)

@@ -103,6 +103,7 @@ private:
     QPushButton *groupButton(int group) const;
     void showPreview();
     void fillFontNames();
+    void fillDocumentTypes();
     void placeAtScreenLeft();
     // The record's values shown in the controls.
     void showRecord(const CalibrationRecord &record);
