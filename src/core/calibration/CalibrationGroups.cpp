@@ -6,7 +6,6 @@
 #include "system/Runtime.h"
 #include "system/TextFile.h"
 
-#include <QFileInfo>
 #include <cerrno>
 
 namespace krevol {
@@ -21,25 +20,6 @@ void reportScratchUnwritable(const QString &scratchPath, int code)
 {
     reportError(QStringLiteral("Funkcja: vFunZastosujGrupowo()\n\n") + QStringLiteral("Błąd otwarcia pliku do zapisu\n")
                 + scratchPath + codeLine(code));
-}
-
-// Puts the finished scratch file in place of the calibration file: flushed to
-// disk first, one rename over the target, then the folder flushed, so a
-// crash leaves either the old file or the new one.
-bool replaceWithScratch(const QString &scratchPath, const QString &calibrationPath)
-{
-    FileResult result = syncToDisk(scratchPath);
-    if (result)
-        result = renameFile(scratchPath, calibrationPath);
-    if (result)
-        syncToDisk(QFileInfo(calibrationPath).absolutePath());
-    if (!result) {
-        reportError(QStringLiteral("Funkcja: vFunZastosujGrupowo()\n\n")
-                    + QStringLiteral("Błąd podczas próby zastąpienia pliku\nCel: ") + scratchPath
-                    + QStringLiteral("\nŹródło: ") + calibrationPath + codeLine(result.code));
-        return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -102,7 +82,14 @@ GroupApply vFunZastosujGrupowo(int group, const QString &calibrationPath, const 
         reportScratchUnwritable(scratchPath, scratch.encodingError() ? EILSEQ : scratch.errorCode());
         return GroupApply::Failed;
     }
-    return replaceWithScratch(scratchPath, calibrationPath) ? GroupApply::Applied : GroupApply::Failed;
+    const FileResult replaced = renameDurably(scratchPath, calibrationPath);
+    if (!replaced) {
+        reportError(QStringLiteral("Funkcja: vFunZastosujGrupowo()\n\n")
+                    + QStringLiteral("Błąd podczas próby zastąpienia pliku\nCel: ") + scratchPath
+                    + QStringLiteral("\nŹródło: ") + calibrationPath + codeLine(replaced.code));
+        return GroupApply::Failed;
+    }
+    return GroupApply::Applied;
 }
 
 } // namespace krevol

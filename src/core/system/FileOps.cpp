@@ -134,6 +134,16 @@ FileResult renameFile(const QString &source, const QString &target)
     return fromError(error);
 }
 
+FileResult renameDurably(const QString &sideFile, const QString &target)
+{
+    FileResult result = syncToDisk(sideFile);
+    if (result)
+        result = renameFile(sideFile, target);
+    if (result)
+        syncToDisk(QFileInfo(target).absolutePath());
+    return result;
+}
+
 FileResult removeFile(const QString &path)
 {
     std::error_code error;

@@ -22,6 +22,10 @@ FileResult copyFileAtomically(const QString &source, const QString &target);
 // Writes `bytes` as the whole new content of `target` the same way.
 FileResult writeFileAtomically(const QString &target, const QByteArray &bytes);
 FileResult renameFile(const QString &source, const QString &target); // replaces the target
+// A finished side file put in place of the target: flushed to the disk, one
+// rename over the target, the folder flushed; the target is the old file or
+// the new one, whatever happens.
+FileResult renameDurably(const QString &sideFile, const QString &target);
 FileResult removeFile(const QString &path);
 // Flushes a file, or a folder's entries, to the disk (after a rename, the
 // folder makes the new name last).
