@@ -26,6 +26,7 @@ class PreviewPanel;
 class TFDaneSzkoly;
 class TFDrukuj;
 class TFDaneUcznia;
+class TFKalibracja;
 class TFLogi;
 class TFOProgramie;
 struct DocumentDefinition;
@@ -51,6 +52,9 @@ public:
     void vFunUstawMenuDrzewa();
     void vFunNowyPlik();
     QString statusText() const;
+    // The calibration editor, made when first needed and then kept with its
+    // settings (the grade sheet editors open its font-only mode).
+    TFKalibracja *calibrationEditor();
 
     // Controls other code and the tests reach by their names.
     QTreeWidget *TreeView = nullptr;
@@ -134,6 +138,7 @@ private:
     QHash<QString, DocumentEditor *> m_documentEditors; // by form name, made when first shown
     TFDaneSzkoly *m_schoolTemplateForm = nullptr;
     TFDrukuj *m_printDialog = nullptr; // made when first shown, then kept with its state
+    TFKalibracja *m_calibrationEditor = nullptr;
 };
 
 } // namespace krevol

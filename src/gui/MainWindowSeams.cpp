@@ -6,6 +6,7 @@
 #include "AboutBox.h"
 #include "LogViewer.h"
 #include "SchoolTemplateDialog.h"
+#include "calibration/CalibrationEditor.h"
 #include "editors/DocumentEditors.h"
 #include "print/PrintDialog.h"
 #include "print/OverflowReport.h"
@@ -85,10 +86,9 @@ void TFGlowna::showFontCalibration(int calibrationTypeIndex)
 {
     // "Ustawienia czcionki" of a grade-sheet first page: the calibration
     // editor in its font-only mode, on this page's document type, without
-    // sample texts, so the preview shows the student's page.
-    m_session.calibrationEditorOpen = true;
-    Q_UNUSED(calibrationTypeIndex) // until the calibration editor exists, nothing is shown
-    m_session.calibrationEditorOpen = false;
+    // sample texts, so the preview shows the student's page. The page's
+    // editor hides and shows itself around it.
+    calibrationEditor()->showFontOnly(calibrationTypeIndex, nullptr);
 }
 
 void TFGlowna::showSchoolTemplate()
@@ -112,8 +112,19 @@ void TFGlowna::showPrintDialog(const DocumentDefinition &document)
     m_printDialog->exec();
 }
 
+TFKalibracja *TFGlowna::calibrationEditor()
+{
+    if (!m_calibrationEditor)
+        m_calibrationEditor = new TFKalibracja(m_session, this);
+    return m_calibrationEditor;
+}
+
+void TFGlowna::showCalibrationEditor(bool advanced)
+{
+    calibrationEditor()->showFormatting(advanced);
+}
+
 // Until their windows exist, these do nothing visible.
-void TFGlowna::showCalibrationEditor(bool) {}
 void TFGlowna::showImportDialog() {}
 void TFGlowna::showUpdateForm() {}
 void TFGlowna::startUpdateCheck(bool) {}

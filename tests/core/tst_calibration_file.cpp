@@ -1,5 +1,6 @@
 // Calibration lines, the record writer, the group rewrite and the shipped
 // default calibration files.
+#include "PermissionsEnforced.h"
 #include "TestEnvironment.h"
 #include "documents/DocumentDefinition.h"
 #include "render/CalibrationFile.h"
@@ -123,6 +124,8 @@ private slots:
             << "Błąd podczas próby otwarcia pliku do odczytu\n%W/" + kPath + "\nKod błędu :2";
         QTest::newRow("a font name outside the code page is never written") << "font"
             << "Błąd podczas próby otwarcia pliku do zapisu\n%W/temp.tmp\nKod błędu :84";
+        QTest::newRow("D: the calibration folder is read-only, the old file stays") << "folder"
+            << "Błąd podczas próby zastąpienia pliku\nCel: %W/temp.tmp\nŹródło: %W/" + kPath + "\nKod błędu: 13";
     }
 
     void theWriterReportsWhatFailedAndLeavesTheFile()
@@ -137,9 +140,16 @@ private slots:
             QDir().mkpath(env.workingPath("temp.tmp")); // a folder in its place: EISDIR
         else if (breakWhat == "calibration")
             QFile::remove(env.workingPath(kPath));
-        else
+        else if (breakWhat == "font")
             record.fontName = QStringLiteral("Шрифт");
+        std::optional<PermissionsEnforced> enforced;
+        const QString folder = env.workingPath("kalibracja");
+        if (breakWhat == "folder") {
+            enforced.emplace();
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+        }
         QVERIFY(!bFunZapiszRekordKalibracji(record, calibrationFilePath(0)));
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(env.prompter.messageTexts(), QStringList{QString(text).replace("%W", env.workingFolder())});
         QCOMPARE(env.prompter.calls().first().caption, QStringLiteral("Błąd"));
         QCOMPARE(env.prompter.calls().first().icon, MessageIcon::Error);

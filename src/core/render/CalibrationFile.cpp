@@ -74,13 +74,9 @@ bool bFunZapiszRekordKalibracji(const CalibrationRecord &record, const QString &
                     + codeSuffix(scratch.encodingError() ? EILSEQ : scratch.errorCode()));
         return false;
     }
-    const FileResult removed = removeFile(calibrationPath);
-    if (!removed) {
-        reportError(QStringLiteral("Błąd podczas próby kasowania pliku\n") + calibrationPath
-                    + codeSuffix(removed.code));
-        return false;
-    }
-    const FileResult renamed = renameFile(scratchPath, calibrationPath);
+    // One rename over the calibration file: a failure or a crash leaves the
+    // old file whole, never none.
+    const FileResult renamed = renameDurably(scratchPath, calibrationPath);
     if (!renamed) {
         reportError(QStringLiteral("Błąd podczas próby zastąpienia pliku\nCel: ") + scratchPath
                     + QStringLiteral("\nŹródło: ") + calibrationPath + QStringLiteral("\nKod błędu: ")

@@ -22,8 +22,8 @@ QString defaultCalibrationFilePath(const QString &fileName);
 // Replaces every line that contains "<" + record.name + ">" by the record's
 // line, drops empty lines, adds nothing when no line matches. The text after
 // a replaced line's strikeout field (its group marker) is kept. Writes through
-// the scratch file "temp.tmp" in the working folder; reports and returns false
-// on failure.
+// the scratch file "temp.tmp" in the working folder, renamed over the file in
+// one step; reports and returns false on failure, the file then as it was.
 bool bFunZapiszRekordKalibracji(const CalibrationRecord &record, const QString &calibrationPath);
 
 // The font fields a group rewrite sets on every line of a group.

@@ -20,14 +20,22 @@ FileResult copyFile(const QString &source, const QString &target, bool replace);
 // renames it into place (syncing the folder), so the target is either left
 // whole or replaced whole. The replaced file's mode is kept, and its owner
 // and group where the user may set them. A target the user may not write is
-// not replaced (EACCES). Where the folder takes no new file but the target
-// may be written, the target is written in place; `inPlace` tells so (a
-// failure then may leave the target cut short: the source is whole).
+// not replaced (EACCES). A caller that passes `inPlace` accepts, where the
+// folder takes no new file but the target may be written, that the target is
+// written in place; `inPlace` then tells so (a failure then may leave the
+// target cut short: the source is whole). Without it such a copy fails.
 FileResult copyFileAtomically(const QString &source, const QString &target, bool *inPlace = nullptr);
 // Writes `bytes` as the whole new content of `target` the same way.
 FileResult writeFileAtomically(const QString &target, const QByteArray &bytes, bool *inPlace = nullptr);
 FileResult renameFile(const QString &source, const QString &target); // replaces the target
+// A finished side file put in place of the target: flushed to the disk, one
+// rename over the target, the folder flushed; the target is the old file or
+// the new one, whatever happens.
+FileResult renameDurably(const QString &sideFile, const QString &target);
 FileResult removeFile(const QString &path);
+// Flushes a file, or a folder's entries, to the disk (after a rename, the
+// folder makes the new name last).
+FileResult syncToDisk(const QString &path);
 FileResult makeDirectory(const QString &path); // one level; the parent must exist
 // Whether the user may write the file, as the system decides it (owner,
 // group, others, and the rights of an administrator).

@@ -98,9 +98,8 @@ FileResult writeFileAtomically(const QString &target, const QByteArray &bytes, b
     const int fd = ::mkstemp(side.data());
     if (fd < 0) {
         const int code = errno;
-        if (exists && cannotCreateHere(code)) {
-            if (inPlace)
-                *inPlace = true;
+        if (inPlace && exists && cannotCreateHere(code)) {
+            *inPlace = true;
             return writeInPlace(targetPath, bytes);
         }
         return {false, code};
@@ -123,9 +122,8 @@ FileResult writeFileAtomically(const QString &target, const QByteArray &bytes, b
         const int renameCode = errno;
         ::unlink(side.constData());
         // A folder whose sticky bit guards the other owner's file.
-        if (exists && cannotCreateHere(renameCode)) {
-            if (inPlace)
-                *inPlace = true;
+        if (inPlace && exists && cannotCreateHere(renameCode)) {
+            *inPlace = true;
             return writeInPlace(targetPath, bytes);
         }
         return {false, renameCode};

@@ -1,0 +1,357 @@
+#include "CalibrationEditor.h"
+
+#include "Session.h"
+#include "calibration/CalibrationGroups.h"
+#include "calibration/CalibrationItems.h"
+#include "calibration/CalibrationRestore.h"
+#include "calibration/CalibrationTypes.h"
+#include "datafile/StudentStore.h"
+#include "documents/DocumentDefinition.h"
+#include "render/DocumentRenderer.h"
+#include "render/PreviewViewport.h"
+#include "system/Runtime.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QHash>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+namespace krevol {
+namespace {
+
+// The forms whose sample texts the previews show, in the order they are filled.
+const char *const kSampleForms[] = {"TFKlasa1",      "TFKlasa2",      "TFKoniec",      "TFArkuszStr1", "TFArkuszStr1b",
+                                    "TFArkuszStr2",  "TFArkuszStr2b", "TFArkuszStr4b", "TFArkuszStr5b"};
+
+void tellInvalidInput(const QString &text)
+{
+    runtime::prompter().message(text, QStringLiteral("Błąd"), MessageIcon::Warning, MessageButtons::Ok);
+}
+
+} // namespace
+
+TFKalibracja::TFKalibracja(Session &session, QWidget *parent) : QDialog(parent), m_session(session)
+{
+    setObjectName(QStringLiteral("TFKalibracja"));
+    setWindowTitle(QStringLiteral("Formatowanie"));
+    // A single border without a close box: "Zamknij" closes the editor.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    buildLayout();
+}
+
+void TFKalibracja::fillDocumentTypes()
+{
+    // Read at every showing: a grade sheet's calibration file shipped or
+    // restored since is offered at once.
+    TypSwiadectwaComboBox->clear();
+    for (const int type : availableCalibrationTypes())
+        TypSwiadectwaComboBox->addItem(calibrationTypes().at(type).caption, type);
+}
+
+int TFKalibracja::documentType() const
+{
+    return TypSwiadectwaComboBox->currentIndex() < 0 ? -1 : TypSwiadectwaComboBox->currentData().toInt();
+}
+
+void TFKalibracja::placeAtScreenLeft()
+{
+    const QScreen *screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    move(area.left() + 5, isVisible() || testAttribute(Qt::WA_Moved) ? y() : area.top() + 100);
+}
+
+void TFKalibracja::showFormatting(bool advanced)
+{
+    fillSamples = true;
+    advancedFormatting = advanced;
+    placeAtScreenLeft();
+    setWindowTitle(advanced ? QStringLiteral("Formatowanie zaawansowane") : QStringLiteral("Formatowanie podstawowe"));
+    exec();
+}
+
+void TFKalibracja::showFontOnly(int typeIndex, QWidget *callingEditor)
+{
+    m_session.calibrationEditorOpen = true;
+    TypSwiadectwaComboBox->hide();
+    Label2->hide();
+    advancedFormatting = false;
+    hideCoordinates = true;
+    placeAtScreenLeft();
+    setWindowTitle(QStringLiteral("Czcionka"));
+    startDocumentType = typeIndex;
+    fillSamples = false;
+    if (callingEditor)
+        callingEditor->hide();
+    exec();
+    fillSamples = true;
+    if (callingEditor)
+        callingEditor->show();
+    m_session.calibrationEditorOpen = false;
+    hideCoordinates = false;
+    TypSwiadectwaComboBox->show();
+    Label2->show();
+}
+
+void TFKalibracja::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TFKalibracja::fillFontNames()
+{
+    const QString shown = FontsNameComboBox->currentText();
+    FontsNameComboBox->clear();
+    FontsNameComboBox->addItems(QFontDatabase::families());
+    FontsNameComboBox->setCurrentText(shown);
+}
+
+void TFKalibracja::FormShow()
+{
+    GroupBox1->setVisible(!hideCoordinates);
+    fillFontNames();
+    fillDocumentTypes();
+    TypSwiadectwaComboBox->setCurrentIndex(0);
+    TypSwiadectwaComboBoxChange();
+    if (fillSamples)
+        for (const char *form : kSampleForms)
+            if (DocumentModel *document = m_session.documentByForm(QLatin1String(form)))
+                document->vFunWstawDanePrzykladowe();
+    const int start = TypSwiadectwaComboBox->findData(startDocumentType);
+    TypSwiadectwaComboBox->setCurrentIndex(start >= 0 ? start : 0);
+    TypSwiadectwaComboBoxChange();
+}
+
+void TFKalibracja::TypSwiadectwaComboBoxChange()
+{
+    vFunWczytajZmienneKalibracji();
+    VariableComboBox->setCurrentIndex(0);
+    VariableComboBoxChange();
+    const std::array<bool, kCalibrationGroupCount> enabled = groupButtonStates(documentType(), advancedFormatting);
+    for (int group = 0; group < kCalibrationGroupCount; ++group)
+        groupButton(group)->setEnabled(enabled[group]);
+}
+
+void TFKalibracja::vFunWczytajZmienneKalibracji()
+{
+    VariableComboBox->clear();
+    VariableComboBox->addItems(krevol::vFunWczytajZmienneKalibracji(calibrationFilePath(documentType()),
+                                                                    advancedFormatting));
+}
+
+void TFKalibracja::VariableComboBoxChange()
+{
+    CalibrationRecord &record = m_session.calibration;
+    const RecordLookup lookup =
+        findCalibrationRecord(calibrationFilePath(documentType()), VariableComboBox->currentText(), record);
+    if (lookup == RecordLookup::Unreadable)
+        return;
+    if (lookup == RecordLookup::Found)
+        showRecord(record);
+    showPreview();
+}
+
+void TFKalibracja::showRecord(const CalibrationRecord &record)
+{
+    X1Edit->setText(QString::number(record.x1));
+    Y1Edit->setText(QString::number(record.y1));
+    X2Edit->setText(QString::number(record.x2));
+    Y2Edit->setText(QString::number(record.y2));
+    FontSizeEdit->setText(QString::number(record.fontSize));
+    FontsNameComboBox->setCurrentText(record.fontName);
+    AdjustmentComboBox->setCurrentIndex(record.alignment >= 0 && record.alignment <= 3 ? record.alignment : -1);
+    PogrubienieCheckBox->setChecked(record.bold != 0);
+    KursywaCheckBox->setChecked(record.italic != 0);
+    PodkreslenieCheckBox->setChecked(record.underline != 0);
+    PrzekreslenieCheckBox->setChecked(record.strikeout != 0);
+}
+
+void TFKalibracja::showPreview()
+{
+    m_session.selectedItemName = VariableComboBox->currentText();
+    renderDocument(m_session, catalogueIndexOfCalibrationType(documentType()), 0);
+}
+
+std::optional<qint32> TFKalibracja::fieldNumber(QLineEdit *edit, const QString &fieldName)
+{
+    const std::optional<qint32> value = wholeNumber(edit->text());
+    if (!value)
+        tellInvalidInput(notWholeNumberMessage(fieldName));
+    return value;
+}
+
+std::optional<PlacementBox> TFKalibracja::boxFromEdits()
+{
+    PlacementBox box;
+    const std::pair<QLineEdit *, qint32 *> fields[] = {{X1Edit, &box.x1}, {Y1Edit, &box.y1}, {X2Edit, &box.x2},
+                                                       {Y2Edit, &box.y2}};
+    const QString names[] = {QStringLiteral("X1"), QStringLiteral("Y1"), QStringLiteral("X2"), QStringLiteral("Y2")};
+    for (int i = 0; i < 4; ++i) {
+        const std::optional<qint32> value = fieldNumber(fields[i].first, names[i]);
+        if (!value)
+            return std::nullopt;
+        *fields[i].second = *value;
+    }
+    return box;
+}
+
+std::optional<GroupFont> TFKalibracja::fontFromControls()
+{
+    const std::optional<qint32> size = fieldNumber(FontSizeEdit, QStringLiteral("Rozmiar czcionki"));
+    if (!size)
+        return std::nullopt;
+    // A comma would end the font name early and shift every later field of the record.
+    if (FontsNameComboBox->currentText().contains(QLatin1Char(','))) {
+        tellInvalidInput(QStringLiteral("Nazwa czcionki nie może zawierać przecinka."));
+        return std::nullopt;
+    }
+    GroupFont font;
+    font.fontName = FontsNameComboBox->currentText();
+    font.fontSize = *size;
+    font.alignment = AdjustmentComboBox->currentIndex();
+    font.bold = PogrubienieCheckBox->isChecked();
+    font.italic = KursywaCheckBox->isChecked();
+    font.underline = PodkreslenieCheckBox->isChecked();
+    font.strikeout = PrzekreslenieCheckBox->isChecked();
+    return font;
+}
+
+bool TFKalibracja::moveItem(BoxMove move)
+{
+    std::optional<PlacementBox> box = boxFromEdits();
+    if (!box)
+        return false;
+    if (!moveBox(*box, move, calibrationPageSize(documentType()))) {
+        QApplication::beep(); // the page's edge: the item stays where it is
+        return true;
+    }
+    X1Edit->setText(QString::number(box->x1));
+    Y1Edit->setText(QString::number(box->y1));
+    X2Edit->setText(QString::number(box->x2));
+    Y2Edit->setText(QString::number(box->y2));
+    return true;
+}
+
+void TFKalibracja::LeftSpeedButtonClick() { moveItem(BoxMove::Left); }
+void TFKalibracja::RightSpeedButtonClick() { moveItem(BoxMove::Right); }
+void TFKalibracja::UpSpeedButtonClick() { moveItem(BoxMove::Up); }
+void TFKalibracja::DownSpeedButtonClick() { moveItem(BoxMove::Down); }
+
+void TFKalibracja::stepFont(int delta)
+{
+    std::optional<qint32> size = fieldNumber(FontSizeEdit, QStringLiteral("Rozmiar czcionki"));
+    if (!size)
+        return;
+    if (!stepFontSize(*size, delta)) {
+        QApplication::beep(); // no font smaller than 1 point
+        return;
+    }
+    FontSizeEdit->setText(QString::number(*size));
+}
+
+void TFKalibracja::UpFontSizeSpeedButtonClick() { stepFont(1); }
+void TFKalibracja::DownFontSizeSpeedButtnClick() { stepFont(-1); }
+
+void TFKalibracja::SaveButtonClick()
+{
+    const std::optional<PlacementBox> box = boxFromEdits();
+    if (!box)
+        return;
+    const std::optional<GroupFont> font = fontFromControls();
+    if (!font)
+        return;
+    CalibrationRecord &record = m_session.calibration;
+    record.name = VariableComboBox->currentText();
+    record.x1 = box->x1;
+    record.y1 = box->y1;
+    record.x2 = box->x2;
+    record.y2 = box->y2;
+    record.fontName = font->fontName;
+    record.fontSize = font->fontSize;
+    record.alignment = font->alignment;
+    record.bold = font->bold ? 1 : 0;
+    record.italic = font->italic ? 1 : 0;
+    record.underline = font->underline ? 1 : 0;
+    record.strikeout = font->strikeout ? 1 : 0;
+    bFunZapiszRekordKalibracji(record, calibrationFilePath(documentType()));
+    showPreview();
+}
+
+QPushButton *TFKalibracja::groupButton(int group) const
+{
+    QPushButton *const buttons[] = {ZastosujGrupa0Button, ZastosujGrupa1Button, ZastosujGrupa2Button,
+                                    ZastosujGrupa3Button};
+    return buttons[group];
+}
+
+void TFKalibracja::vFunZastosujGrupowo(int group)
+{
+    const std::optional<GroupFont> font = fontFromControls();
+    if (!font)
+        return;
+    if (krevol::vFunZastosujGrupowo(group, calibrationFilePath(documentType()), *font) != GroupApply::Applied)
+        return;
+    showPreview();
+    if (m_session.viewport)
+        m_session.viewport->showPage(group == 1 || group == 3 ? 1 : 0);
+}
+
+void TFKalibracja::PrzywrocUstawieniaButtonClick()
+{
+    if (restoreDefaultCalibration(documentType()) != CalibrationRestore::Restored)
+        return;
+    TypSwiadectwaComboBoxChange();
+    VariableComboBox->setCurrentIndex(3);
+    VariableComboBoxChange();
+}
+
+void TFKalibracja::CloseButtonClick()
+{
+    StudentStore(m_session).bFunWczytajListeUczniow();
+    accept();
+}
+
+void TFKalibracja::done(int result)
+{
+    // FormClose: both preview pages are blanked, as a rectangle over the whole
+    // image with a black pen and a white brush.
+    for (QImage &image : m_session.previewImages) {
+        if (image.isNull())
+            continue;
+        QPainter painter(&image);
+        painter.setPen(Qt::black);
+        painter.setBrush(Qt::white);
+        painter.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    }
+    emit m_session.previewImagesChanged();
+    QDialog::done(result);
+}
+
+bool TFKalibracja::eventFilter(QObject *watched, QEvent *event)
+{
+    // X1EditKeyDown: an arrow moves the item and saves at once; the key still
+    // reaches the edit.
+    if (watched == X1Edit && event->type() == QEvent::KeyPress) {
+        static const QHash<int, BoxMove> moves = {{Qt::Key_Left, BoxMove::Left},
+                                                  {Qt::Key_Up, BoxMove::Up},
+                                                  {Qt::Key_Right, BoxMove::Right},
+                                                  {Qt::Key_Down, BoxMove::Down}};
+        const auto move = moves.constFind(static_cast<QKeyEvent *>(event)->key());
+        if (move != moves.constEnd() && moveItem(*move)) {
+            SaveButtonClick();
+            X1Edit->setFocus();
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace krevol

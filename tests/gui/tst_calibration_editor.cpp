@@ -1,0 +1,308 @@
+// The calibration editor as a user drives it beside the main window: the two
+// menu modes and the font-only mode, the highlighted item on the preview,
+// moving and saving, restoring and the reports of a missing file.
+#include "MainWindow.h"
+#include "ModalDriver.h"
+#include "TestEnvironment.h"
+#include "calibration/CalibrationEditor.h"
+#include "documents/DocumentDefinition.h"
+#include "render/CalibrationFile.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace krevol;
+using namespace krevol::test;
+
+namespace {
+
+const QString kClassOne = QStringLiteral("kalibracja/kalibracja_kolbernia_przys_klasaI.set");
+const QString kName = QStringLiteral("ZMIENNA_ImieNazwisko_STR1_DATA_EDIT");
+
+int redPixels(const QImage &image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            count += qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) < 60;
+        }
+    return count;
+}
+
+} // namespace
+
+class CalibrationEditorTest : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<TestEnvironment> env;
+    std::unique_ptr<TFGlowna> window;
+    TFKalibracja *editor = nullptr;
+
+    Session &session() { return window->session(); }
+    CalibrationRecord recordOnDisk(const QString &name)
+    {
+        CalibrationRecord record;
+        for (const QString &line : readLines(env->workingPath(kClassOne)))
+            if (line.contains(QLatin1Char('<') + name + QLatin1Char('>')))
+                vFunWczytajRekordKalibracji(record, line);
+        return record;
+    }
+    // The editor as the menu shows it, without waiting in its modal loop.
+    void openBasic(bool advanced = false)
+    {
+        session().calibrationEditorOpen = true;
+        editor->advancedFormatting = advanced;
+        editor->FormShow();
+    }
+    void choose(const QString &item)
+    {
+        editor->VariableComboBox->setCurrentIndex(editor->VariableComboBox->findText(item));
+        editor->VariableComboBoxChange();
+    }
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<TestEnvironment>();
+        env->prepareWorkingFolder();
+        window = std::make_unique<TFGlowna>();
+        QVERIFY(window->vFunInicjalizujProgram());
+        editor = window->calibrationEditor();
+        env->prompter.clear();
+    }
+    void cleanup()
+    {
+        window->session().closeWithoutAsking = true;
+        window.reset();
+        env.reset();
+    }
+
+    void theMenuOpensEitherModeWithSampleTexts_data()
+    {
+        QTest::addColumn<bool>("advanced");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("firstItem");
+        QTest::addColumn<QString>("enabledGroups");
+        QTest::newRow("basic") << false << "Formatowanie podstawowe" << kName << "1100";
+        QTest::newRow("advanced") << true << "Formatowanie zaawansowane" << "GRAFIKA: ORZELEK" << "1111";
+    }
+
+    void theMenuOpensEitherModeWithSampleTexts()
+    {
+        QFETCH(bool, advanced);
+        QFETCH(QString, caption);
+        QFETCH(QString, firstItem);
+        QFETCH(QString, enabledGroups);
+        bool checked = false;
+        whenShown<TFKalibracja>([&](TFKalibracja *shown) {
+            QCOMPARE(shown->windowTitle(), caption);
+            QVERIFY(session().calibrationEditorOpen);
+            QCOMPARE(shown->x(), shown->screen()->availableGeometry().left() + 5);
+            QCOMPARE(shown->documentType(), 0);
+            QCOMPARE(shown->VariableComboBox->itemText(0), firstItem);
+            QString groups;
+            for (auto *button : {shown->ZastosujGrupa0Button, shown->ZastosujGrupa1Button, shown->ZastosujGrupa2Button,
+                                 shown->ZastosujGrupa3Button})
+                groups += button->isEnabled() ? '1' : '0';
+            QCOMPARE(groups, enabledGroups);
+            QVERIFY(shown->GroupBox1->isVisible());
+            QVERIFY(!session().document(0).text(kName).isEmpty()); // the sample texts are in
+            QVERIFY(redPixels(session().previewImages[0]) > 0);
+            QTest::mouseClick(shown->CloseButton, Qt::LeftButton);
+            checked = true;
+        });
+        advanced ? window->Ustawieniaczcionki1Click() : window->Formatowaniewiadectwapodstawowe1Click();
+        QVERIFY(checked);
+        QVERIFY(!editor->isVisible());
+        QVERIFY(!session().calibrationEditorOpen);
+        QCOMPARE(redPixels(session().previewImages[0]), 0); // the preview is blanked on closing
+        QVERIFY(env->prompter.calls().isEmpty());
+    }
+
+    void choosingAnItemFramesItOnItsPage_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("page");
+        QTest::newRow("page 1 item") << kName << 0;
+        QTest::newRow("STR2 item") << "ZMIENNA_Zachowanie_STR2_DATA_MEMO01" << 1;
+    }
+
+    void choosingAnItemFramesItOnItsPage()
+    {
+        QFETCH(QString, item);
+        QFETCH(int, page);
+        openBasic();
+        choose(item);
+        QCOMPARE(window->PageControl->currentIndex(), page);
+        QVERIFY(redPixels(session().previewImages[page]) > 0);
+        QCOMPARE(redPixels(session().previewImages[1 - page]), 0);
+        const CalibrationRecord record = recordOnDisk(item);
+        QCOMPARE(editor->X1Edit->text(), QString::number(record.x1));
+        QCOMPARE(editor->Y2Edit->text(), QString::number(record.y2));
+        QCOMPARE(editor->FontSizeEdit->text(), QString::number(record.fontSize));
+        QCOMPARE(editor->FontsNameComboBox->currentText(), record.fontName);
+        QCOMPARE(editor->AdjustmentComboBox->currentIndex(), record.alignment);
+    }
+
+    void aFieldThatIsNotAWholeNumberWritesNothing_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("X1 on Zastosuj") << "X1Edit" << "SaveButton" << "X1";
+        QTest::newRow("Y2 on Zastosuj") << "Y2Edit" << "SaveButton" << "Y2";
+        QTest::newRow("X1 on a move button") << "X1Edit" << "RightSpeedButton" << "X1";
+        QTest::newRow("the font size on a group button") << "FontSizeEdit" << "ZastosujGrupa0Button"
+                                                         << "Rozmiar czcionki";
+    }
+
+    void aFieldThatIsNotAWholeNumberWritesNothing()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QString, button);
+        QFETCH(QString, named);
+        openBasic();
+        const QByteArray before = readBytes(env->workingPath(kClassOne));
+        editor->findChild<QLineEdit *>(edit)->setText("12a");
+        QTest::mouseClick(editor->findChild<QAbstractButton *>(button), Qt::LeftButton);
+        // Only the message: no question, no exception box, nothing written.
+        QCOMPARE(env->prompter.messageTexts(), QStringList{"Wartość w polu " + named + " nie jest liczbą całkowitą."});
+        QCOMPARE(readBytes(env->workingPath(kClassOne)), before);
+        QCOMPARE(editor->findChild<QLineEdit *>(edit)->text(), QStringLiteral("12a"));
+    }
+
+    void threeRightArrowsInX1SaveThreeTimes()
+    {
+        openBasic();
+        const int x1 = recordOnDisk(kName).x1;
+        const int x2 = recordOnDisk(kName).x2;
+        const int y2 = recordOnDisk(kName).y2;
+        for (int press = 1; press <= 3; ++press) {
+            QTest::keyClick(editor->X1Edit, Qt::Key_Right);
+            QCOMPARE(recordOnDisk(kName).x1, x1 + press);
+            QCOMPARE(recordOnDisk(kName).x2, x2 + press);
+            QCOMPARE(editor->X1Edit->text(), QString::number(x1 + press));
+        }
+        QTest::keyClick(editor->X1Edit, Qt::Key_Down);
+        QCOMPARE(recordOnDisk(kName).y2, y2 + 1);
+        QCOMPARE(editor->Y2Edit->text(), QString::number(y2 + 1));
+        QVERIFY(env->prompter.calls().isEmpty());
+    }
+
+    void zastosujWritesTheFontAndTheButtonsStopAtOnePoint()
+    {
+        openBasic();
+        editor->FontSizeEdit->setText("2");
+        for (int i = 0; i < 3; ++i)
+            QTest::mouseClick(editor->DownFontSizeSpeedButton, Qt::LeftButton);
+        QCOMPARE(editor->FontSizeEdit->text(), QStringLiteral("1"));
+        editor->FontsNameComboBox->setCurrentText("Arial");
+        editor->AdjustmentComboBox->setCurrentIndex(2);
+        editor->KursywaCheckBox->setChecked(true);
+        editor->PogrubienieCheckBox->setChecked(false);
+        QTest::mouseClick(editor->SaveButton, Qt::LeftButton);
+        const CalibrationRecord record = recordOnDisk(kName);
+        QCOMPARE(record.fontSize, 1);
+        QCOMPARE(record.fontName, QStringLiteral("Arial"));
+        QCOMPARE(record.alignment, 2);
+        QCOMPARE(record.italic, 1);
+        QCOMPARE(record.bold, 0);
+        editor->FontsNameComboBox->setCurrentText("Times, New");
+        QTest::mouseClick(editor->SaveButton, Qt::LeftButton);
+        QCOMPARE(env->prompter.messageTexts(), QStringList{"Nazwa czcionki nie może zawierać przecinka."});
+        QCOMPARE(recordOnDisk(kName).fontName, QStringLiteral("Arial"));
+    }
+
+    void restoringAnsweredYesBringsTheDefaultBackAndSelectsTheFourthItem()
+    {
+        openBasic();
+        QTest::keyClick(editor->X1Edit, Qt::Key_Left);
+        QVERIFY(readBytes(env->workingPath(kClassOne)) != readBytes(env->programPath(kClassOne)));
+        env->prompter.answer(MessageAnswer::Yes);
+        QTest::mouseClick(editor->PrzywrocUstawieniaButton, Qt::LeftButton);
+        QCOMPARE(readBytes(env->workingPath(kClassOne)), readBytes(env->programPath(kClassOne)));
+        QCOMPARE(editor->VariableComboBox->currentIndex(), 3);
+        QCOMPARE(session().selectedItemName, editor->VariableComboBox->itemText(3));
+        QCOMPARE(env->prompter.calls().size(), 1);
+        QCOMPARE(env->prompter.calls().first().caption, QStringLiteral("Reset"));
+    }
+
+    void aMissingFileGivesTwoReportsInOrder()
+    {
+        openBasic();
+        QFile::remove(env->workingPath("kalibracja/kalibracja_kolbernia_przys_klasaII.set"));
+        env->prompter.clear();
+        editor->TypSwiadectwaComboBox->setCurrentIndex(editor->TypSwiadectwaComboBox->findData(1));
+        editor->TypSwiadectwaComboBoxChange();
+        const QString path = calibrationFilePath(1);
+        QCOMPARE(env->prompter.messageTexts(),
+                 (QStringList{"Funckcja: vFunWczytajZmienneKalibracji()\n\nBłąd otwarcia pliku do odczytu\n" + path
+                                  + "\nKod błędu: 2",
+                              "Funkcja: VariableComboBoxChange()\n\nBłąd otwarcia pliku do odczytu\n" + path
+                                  + "\nKod błędu: 2"}));
+        QCOMPARE(editor->VariableComboBox->count(), 0);
+    }
+
+    void aGroupApplyTurnsToThePageOfItsGroup()
+    {
+        openBasic();
+        editor->FontSizeEdit->setText("9");
+        env->prompter.answer(MessageAnswer::Yes);
+        QTest::mouseClick(editor->ZastosujGrupa1Button, Qt::LeftButton);
+        QCOMPARE(window->PageControl->currentIndex(), 1);
+        QCOMPARE(recordOnDisk("ZMIENNA_Zachowanie_STR2_DATA_MEMO01").fontSize, 9);
+        QVERIFY(recordOnDisk(kName).fontSize != 9);
+    }
+
+    void theFontOnlyModeCarriesItsDocumentTypeOver()
+    {
+        // A first grade sheet page whose calibration file exists.
+        writeLines(env->workingPath("kalibracja/kalibracja_kolbernia_przys_arkusz_str1.set"),
+                   {"<ZMIENNA_Imie_DATA_EDIT>100,100,300,120,Times New Roman,12,0,0,0,0,0 STR1 ZMIENNA:"});
+        QWidget callingEditor;
+        callingEditor.show();
+        bool checked = false;
+        whenShown<TFKalibracja>([&](TFKalibracja *shown) {
+            QCOMPARE(shown->windowTitle(), QStringLiteral("Czcionka"));
+            QVERIFY(session().calibrationEditorOpen);
+            QVERIFY(!shown->TypSwiadectwaComboBox->isVisible());
+            QVERIFY(!shown->Label2->isVisible());
+            QVERIFY(!shown->GroupBox1->isVisible());
+            QVERIFY(!callingEditor.isVisible());
+            QCOMPARE(shown->documentType(), 3);
+            QCOMPARE(shown->VariableComboBox->currentText(), QStringLiteral("ZMIENNA_Imie_DATA_EDIT"));
+            QVERIFY(session().document(0).text(kName).isEmpty()); // the student's own data stays
+            QTest::mouseClick(shown->CloseButton, Qt::LeftButton);
+            checked = true;
+        });
+        editor->showFontOnly(3, &callingEditor);
+        QVERIFY(checked);
+        QVERIFY(callingEditor.isVisible());
+        QVERIFY(!session().calibrationEditorOpen);
+        QVERIFY(editor->fillSamples);
+        QVERIFY(!editor->hideCoordinates);
+
+        checked = false;
+        whenShown<TFKalibracja>([&](TFKalibracja *shown) {
+            QCOMPARE(shown->documentType(), 3);
+            QVERIFY(shown->TypSwiadectwaComboBox->isVisible());
+            QVERIFY(shown->GroupBox1->isVisible());
+            checked = true;
+        });
+        window->Formatowaniewiadectwapodstawowe1Click();
+        QVERIFY(checked);
+    }
+};
+
+QTEST_MAIN(CalibrationEditorTest)
+#include "tst_calibration_editor.moc"
