@@ -101,7 +101,7 @@ private slots:
         QTest::addColumn<bool>("portrait");
         QTest::addColumn<bool>("duplexAsked");
         QTest::addColumn<bool>("printerDuplex");
-        QTest::addColumn<bool>("askToTurnOver");
+        QTest::addColumn<bool>("interactive");
         QTest::addColumn<QList<int>>("pagesPerJob");
         QTest::addColumn<QStringList>("messages"); // captions, in order
         QTest::addColumn<QList<int>>("messagesBeforeJob");
@@ -126,7 +126,7 @@ private slots:
         QFETCH(bool, portrait);
         QFETCH(bool, duplexAsked);
         QFETCH(bool, printerDuplex);
-        QFETCH(bool, askToTurnOver);
+        QFETCH(bool, interactive);
         QFETCH(QList<int>, pagesPerJob);
         QFETCH(QStringList, messages);
         QFETCH(QList<int>, messagesBeforeJob);
@@ -135,7 +135,7 @@ private slots:
         fillPages(pages, portrait);
         RecordingTarget target(env.root(), env.prompter);
         target.duplex = printerDuplex;
-        const PrintRequest request{pageCount, duplexAsked, preset(portrait), QStringLiteral("Nowak Anna"), askToTurnOver};
+        const PrintRequest request{pageCount, duplexAsked, preset(portrait), QStringLiteral("Nowak Anna"), interactive};
         QVERIFY(runPrintJob(target, pages, request));
 
         QStringList captions;
@@ -206,6 +206,51 @@ private slots:
         QCOMPARE(report.text, "Błąd drukowania\nDrukarka: Sekretariat\nPrzyczyna: " + reason);
         QCOMPARE(report.caption, QString("Błąd"));
         QCOMPARE(report.icon, MessageIcon::Error);
+    }
+
+    void textsThatWouldBeCutAreSaidFirst_data()
+    {
+        QTest::addColumn<bool>("interactive");
+        QTest::addColumn<int>("answer"); // MessageAnswer
+        QTest::addColumn<int>("jobs");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("buttons"); // MessageButtons
+        const QString list = QStringLiteral("imię i nazwisko: \"Małgorzata\"");
+        QTest::newRow("asked, No: nothing printed")
+            << true << int(MessageAnswer::No) << 0
+            << "Niektóre pola nie mieszczą się na druku i zostaną obcięte:\n" + list + "\nCzy mimo to drukować ?"
+            << int(MessageButtons::YesNo);
+        QTest::newRow("asked, Yes: printed") << true << int(MessageAnswer::Yes) << 1
+                                             << "Niektóre pola nie mieszczą się na druku i zostaną obcięte:\n" + list
+                                                    + "\nCzy mimo to drukować ?"
+                                             << int(MessageButtons::YesNo);
+        QTest::newRow("command line: warned, printed")
+            << false << int(MessageAnswer::Ok) << 1
+            << "Niektóre pola nie mieszczą się na druku i zostaną obcięte:\n" + list << int(MessageButtons::Ok);
+    }
+
+    void textsThatWouldBeCutAreSaidFirst()
+    {
+        QFETCH(bool, interactive);
+        QFETCH(int, answer);
+        QFETCH(int, jobs);
+        QFETCH(QString, text);
+        QFETCH(int, buttons);
+        TestEnvironment env;
+        PageSurfaces pages;
+        fillPages(pages, true);
+        RecordingTarget target(env.root(), env.prompter);
+        if (interactive)
+            env.prompter.answer(MessageAnswer(answer));
+        const PrintRequest request{2, true, preset(), QStringLiteral("Nowak Anna"), interactive,
+                                   QStringLiteral("imię i nazwisko: \"Małgorzata\"")};
+        QCOMPARE(runPrintJob(target, pages, request), jobs == 1);
+        QCOMPARE(target.jobs.size(), jobs);
+        const PromptCall asked = env.prompter.calls().first();
+        QCOMPARE(asked.text, text);
+        QCOMPARE(asked.caption, QString("Drukowanie"));
+        QCOMPARE(int(asked.buttons), buttons);
+        QCOMPARE(target.jobs.isEmpty() ? 0 : target.jobs.first().messagesBefore, jobs == 1 ? 1 : 0);
     }
 
     void aPdfIsWrittenWholeOrNotAtAll()

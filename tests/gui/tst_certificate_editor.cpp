@@ -396,6 +396,29 @@ private slots:
         QVERIFY(!memo(kBehaviour)->wordWrap());
     }
 
+    void aFieldWhoseTextWouldBeCutIsFramedInRed_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("tooWide");
+        QTest::newRow("a school name that fits") << "Zespół Szkół Specjalnych" << false;
+        QTest::newRow("forty wide letters") << QString(40, QLatin1Char('W')) << true;
+        QTest::newRow("emptied") << "" << false;
+    }
+
+    void aFieldWhoseTextWouldBeCutIsFramedInRed()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, tooWide);
+        open(0);
+        QLineEdit *school = edit(QStringLiteral("ZMIENNA_SzkolaZawodowa1_STR1_DATA_EDIT"));
+        QVERIFY(school);
+        school->setText(QString(40, QLatin1Char('W')));
+        school->setText(text); // every change is measured again
+        QCOMPARE(school->styleSheet().contains(QLatin1String("red")), tooWide);
+        QCOMPARE(school->toolTip().startsWith(QStringLiteral("Tekst nie zmieści się na druku i zostanie obcięty: jest o około ")),
+                 tooWide);
+    }
+
     void theWindowTakesTheScreenHeight()
     {
         open(1);

@@ -2,7 +2,6 @@
 
 #include "documents/DocumentDefinition.h"
 #include "render/CalibrationFile.h"
-#include "system/TextFile.h"
 
 #include <QHash>
 #include <algorithm>
@@ -21,25 +20,6 @@ const ItemDefinition *printedItem(const DocumentDefinition &document, const QStr
         if (const ItemDefinition *memo = document.item(recordName.chopped(2)); memo && memo->isMemo())
             return memo;
     return nullptr;
-}
-
-// The records of the document's calibration file by name: where each item
-// and each constant text stands on the printed page.
-QHash<QString, CalibrationRecord> calibrationRecords(const DocumentDefinition &document)
-{
-    QHash<QString, CalibrationRecord> records;
-    TextLineReader reader(calibrationFilePathFor(document.calibrationFile));
-    if (!reader.open())
-        return records;
-    QString line;
-    while (reader.readLine(line)) {
-        if (!line.contains(QLatin1Char('>')))
-            continue;
-        CalibrationRecord record;
-        vFunWczytajRekordKalibracji(record, line);
-        records.insert(record.name, record);
-    }
-    return records;
 }
 
 // The page infix of a name ("_STR1" or "_STR2"), "" on one-page documents.
@@ -89,14 +69,14 @@ QString placeOf(const DocumentDefinition &document, const QHash<QString, Calibra
 
 QString overflowPlace(const DocumentDefinition &document, const QString &recordName)
 {
-    return placeOf(document, calibrationRecords(document), recordName);
+    return placeOf(document, readCalibrationRecords(document.calibrationFile), recordName);
 }
 
 QString overflowList(const DocumentDefinition &document, const QList<TextOverflow> &overflows)
 {
     if (overflows.isEmpty())
         return QString();
-    const QHash<QString, CalibrationRecord> records = calibrationRecords(document);
+    const QHash<QString, CalibrationRecord> records = readCalibrationRecords(document.calibrationFile);
     QStringList lines;
     for (const TextOverflow &overflow : overflows)
         lines << placeOf(document, records, overflow.recordName) + QStringLiteral(": \"") + overflow.text

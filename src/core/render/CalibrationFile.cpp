@@ -41,6 +41,23 @@ QString defaultCalibrationFilePath(const QString &fileName)
     return programFile(calibrationRelative(fileName));
 }
 
+QHash<QString, CalibrationRecord> readCalibrationRecords(const QString &fileName)
+{
+    QHash<QString, CalibrationRecord> records;
+    TextLineReader reader(calibrationFilePathFor(fileName));
+    if (!reader.open())
+        return records;
+    QString line;
+    while (reader.readLine(line)) {
+        if (!line.contains(QLatin1Char('>')))
+            continue;
+        CalibrationRecord record;
+        vFunWczytajRekordKalibracji(record, line);
+        records.insert(record.name, record);
+    }
+    return records;
+}
+
 bool bFunZapiszRekordKalibracji(const CalibrationRecord &record, const QString &calibrationPath)
 {
     const QString newLine = calibrationLine(record);

@@ -3,6 +3,7 @@
 // paths, the record writer and the group rewrite of the calibration editor.
 #include "CalibrationRecord.h"
 
+#include <QHash>
 #include <QString>
 #include <optional>
 
@@ -16,6 +17,9 @@ inline const QString kCalibrationScratchName = QStringLiteral("temp.tmp");
 QString calibrationFilePath(int typeIndex);
 // Working folder + "/kalibracja/" + file name.
 QString calibrationFilePathFor(const QString &fileName);
+// The records of the working folder's calibration file `fileName` by name
+// (the last line of a name wins); empty when the file cannot be read.
+QHash<QString, CalibrationRecord> readCalibrationRecords(const QString &fileName);
 // Program folder + "/kalibracja/" + file name: the default copy.
 QString defaultCalibrationFilePath(const QString &fileName);
 

@@ -92,7 +92,13 @@ void DocumentEditor::addDottedLine(const char *name, int dots, QWidget *surface,
 
 void DocumentEditor::showSessionValues()
 {
+    if (!m_fitWatched) {
+        m_fitMarker.watch(m_fields.lineEdits());
+        m_fitWatched = true;
+    }
     m_fields.showValues(m_session.document(m_definition.index));
+    // The calibration may have changed since the last showing.
+    m_fitMarker.refresh();
 }
 
 void DocumentEditor::storeAndClose()

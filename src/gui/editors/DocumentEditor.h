@@ -4,6 +4,7 @@
 // document's definition over the pictures of its pages, shows the session's
 // document, and on OK stores the whole student.
 #include "EditorFields.h"
+#include "PrintFitMarker.h"
 
 #include <QDialog>
 
@@ -52,6 +53,8 @@ protected:
     Session &m_session;
     const DocumentDefinition &m_definition;
     EditorFields m_fields;
+    PrintFitMarker m_fitMarker{m_definition};
+    bool m_fitWatched = false;
 };
 
 } // namespace krevol

@@ -68,6 +68,19 @@ void EditorFields::addLabel(const DocumentDefinition &definition, const ItemDefi
     label->setAlignment(place->alignment);
 }
 
+QList<std::pair<QString, QLineEdit *>> EditorFields::lineEdits() const
+{
+    QList<std::pair<QString, QLineEdit *>> edits;
+    for (const auto &[name, widget] : m_fields) {
+        QLineEdit *edit = qobject_cast<QLineEdit *>(widget);
+        if (auto *combo = qobject_cast<QComboBox *>(widget))
+            edit = combo->lineEdit();
+        if (edit)
+            edits.append({name, edit});
+    }
+    return edits;
+}
+
 QList<QWidget *> EditorFields::build(const DocumentDefinition &definition, int page, QWidget *surface)
 {
     QList<std::pair<int, QWidget *>> tabbed;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <utility>
 
+class QLineEdit;
 class QWidget;
 
 namespace krevol {
@@ -28,6 +29,8 @@ public:
 
     QWidget *field(const QString &itemName) const;
     const QList<LineLimitedMemo *> &memos() const { return m_memos; }
+    // The one-line fields a user types into (edits, editable combo boxes), by item name.
+    QList<std::pair<QString, QLineEdit *>> lineEdits() const;
 
     // An edit's or combo box's text, a memo's lines joined by "\n".
     QString text(const QString &itemName) const;
