@@ -68,13 +68,19 @@ private slots:
         PaintSpy spy(session.pages.pageSize());
         const int page = memo.contains(QLatin1String("_STR2_")) && model.definition().pageCount == 2 ? 1 : 0;
         replay(session.pages.picture(page), spy);
+        double widest = 0;
+        double box = 0;
         for (const QString &line : lines) {
             const QList<PaintEvent> drawn = spy.textsEqual(line); // equal lines print once each
             QCOMPARE(drawn.size(), lines.count(line));
-            for (const PaintEvent &e : drawn)
+            for (const PaintEvent &e : drawn) {
                 QVERIFY2(e.clipped && e.textRight() <= e.clip.right() + 0.5,
                          qPrintable(QStringLiteral("%1: %2 wide in %3").arg(line).arg(e.advance).arg(e.clip.width())));
+                widest = std::max(widest, e.advance);
+                box = e.clip.width();
+            }
         }
+        qInfo("widest line %.0f of %.0f units (%.1f%% to spare)", widest, box, 100 * (box - widest) / box);
     }
 };
 
