@@ -69,14 +69,14 @@ QString placeOf(const DocumentDefinition &document, const QHash<QString, Calibra
 
 QString overflowPlace(const DocumentDefinition &document, const QString &recordName)
 {
-    return placeOf(document, readCalibrationRecords(document.calibrationFile), recordName);
+    return placeOf(document, readCalibrationRecords(calibrationFilePathFor(document.calibrationFile)), recordName);
 }
 
 QString overflowList(const DocumentDefinition &document, const QList<TextOverflow> &overflows)
 {
     if (overflows.isEmpty())
         return QString();
-    const QHash<QString, CalibrationRecord> records = readCalibrationRecords(document.calibrationFile);
+    const QHash<QString, CalibrationRecord> records = readCalibrationRecords(calibrationFilePathFor(document.calibrationFile));
     QStringList lines;
     for (const TextOverflow &overflow : overflows)
         lines << placeOf(document, records, overflow.recordName) + QStringLiteral(": \"") + overflow.text

@@ -41,19 +41,22 @@ QString defaultCalibrationFilePath(const QString &fileName)
     return programFile(calibrationRelative(fileName));
 }
 
-QHash<QString, CalibrationRecord> readCalibrationRecords(const QString &fileName)
+QHash<QString, CalibrationRecord> readCalibrationRecords(const QString &path)
 {
     QHash<QString, CalibrationRecord> records;
-    TextLineReader reader(calibrationFilePathFor(fileName));
+    TextLineReader reader(path);
     if (!reader.open())
         return records;
+    // Parsed as the renderer parses them: a field a line leaves out keeps the
+    // value of the line before.
+    CalibrationRecord record;
     QString line;
     while (reader.readLine(line)) {
         if (!line.contains(QLatin1Char('>')))
             continue;
-        CalibrationRecord record;
         vFunWczytajRekordKalibracji(record, line);
-        records.insert(record.name, record);
+        if (!records.contains(record.name))
+            records.insert(record.name, record);
     }
     return records;
 }

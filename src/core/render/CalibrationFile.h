@@ -17,9 +17,9 @@ inline const QString kCalibrationScratchName = QStringLiteral("temp.tmp");
 QString calibrationFilePath(int typeIndex);
 // Working folder + "/kalibracja/" + file name.
 QString calibrationFilePathFor(const QString &fileName);
-// The records of the working folder's calibration file `fileName` by name
-// (the last line of a name wins); empty when the file cannot be read.
-QHash<QString, CalibrationRecord> readCalibrationRecords(const QString &fileName);
+// The records of the calibration file at `path` by name (the first line of a
+// name counts); empty when the file cannot be read.
+QHash<QString, CalibrationRecord> readCalibrationRecords(const QString &path);
 // Program folder + "/kalibracja/" + file name: the default copy.
 QString defaultCalibrationFilePath(const QString &fileName);
 

@@ -70,20 +70,6 @@ bool cannotCreateHere(int code)
 
 } // namespace
 
-FileResult copyFileAtomically(const QString &source, const QString &target, bool *inPlace)
-{
-    if (inPlace)
-        *inPlace = false;
-    QFile in(source);
-    errno = 0;
-    if (!in.open(QIODevice::ReadOnly))
-        return {false, lastSystemErrorCode(source)};
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFile::NoError)
-        return {false, lastSystemErrorCode(source)};
-    return writeFileAtomically(target, bytes, inPlace);
-}
-
 FileResult writeFileAtomically(const QString &target, const QByteArray &bytes, bool *inPlace)
 {
     if (inPlace)
@@ -134,23 +120,12 @@ FileResult writeFileAtomically(const QString &target, const QByteArray &bytes, b
 
 #else
 
-FileResult copyFileAtomically(const QString &source, const QString &target, bool *inPlace)
-{
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return {false, lastSystemErrorCode(source)};
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFile::NoError)
-        return {false, lastSystemErrorCode(source)};
-    return writeFileAtomically(target, bytes, inPlace);
-}
-
 FileResult writeFileAtomically(const QString &target, const QByteArray &bytes, bool *inPlace)
 {
     if (inPlace)
         *inPlace = false;
     QSaveFile out(target);
-    out.setDirectWriteFallback(true);
+    out.setDirectWriteFallback(inPlace != nullptr); // only a caller that can tell the user
     if (!out.open(QIODevice::WriteOnly))
         return {false, lastSystemErrorCode(target)};
     if (out.write(bytes) != bytes.size()) {
@@ -163,5 +138,19 @@ FileResult writeFileAtomically(const QString &target, const QByteArray &bytes, b
 }
 
 #endif
+
+FileResult copyFileAtomically(const QString &source, const QString &target, bool *inPlace)
+{
+    if (inPlace)
+        *inPlace = false;
+    QFile in(source);
+    errno = 0;
+    if (!in.open(QIODevice::ReadOnly))
+        return {false, lastSystemErrorCode(source)};
+    const QByteArray bytes = in.readAll();
+    if (in.error() != QFile::NoError)
+        return {false, lastSystemErrorCode(source)};
+    return writeFileAtomically(target, bytes, inPlace);
+}
 
 } // namespace krevol

@@ -3,6 +3,8 @@
 // scrolls to show them.
 #include "CalibrationEditor.h"
 
+#include "FormControls.h"
+
 #include "FormFont.h"
 
 #include <QCheckBox>
@@ -24,16 +26,6 @@ constexpr int kClientWidth = 358;
 constexpr int kClientHeight = 433;
 constexpr int kContentHeight = 537 + 25 + 8; // down to the last group button
 
-QLabel *makeLabel(QWidget *parent, const QString &caption, QPoint at, const QString &name = QString())
-{
-    auto *label = new QLabel(caption, parent);
-    if (!name.isEmpty())
-        label->setObjectName(name);
-    label->move(at);
-    label->adjustSize();
-    return label;
-}
-
 QLineEdit *makeNumberEdit(QWidget *parent, const QString &name, QPoint at, int width)
 {
     auto *edit = new QLineEdit(QStringLiteral("0"), parent);
@@ -50,24 +42,6 @@ QToolButton *makeSpeedButton(QWidget *parent, const QString &name, QPoint at, Qt
     button->setArrowType(arrow);
     button->setFocusPolicy(Qt::NoFocus); // a speed button takes no focus
     return button;
-}
-
-QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, QRect geometry)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    button->setAutoDefault(false);
-    return button;
-}
-
-QCheckBox *makeCheckBox(QWidget *parent, const QString &name, const QString &caption, QPoint at)
-{
-    auto *box = new QCheckBox(caption, parent);
-    box->setObjectName(name);
-    box->move(at);
-    box->adjustSize();
-    return box;
 }
 
 } // namespace
@@ -89,11 +63,11 @@ void TFKalibracja::buildLayout()
     layout->addWidget(scroll);
     setFixedSize(kClientWidth + scroll->verticalScrollBar()->sizeHint().width(), kClientHeight);
 
-    Label2 = makeLabel(page, QStringLiteral("Typ świadectwa:"), {8, 8}, QStringLiteral("Label2"));
+    Label2 = placeLabel(page, QStringLiteral("Typ świadectwa:"), {8, 8}, QStringLiteral("Label2"));
     TypSwiadectwaComboBox = new QComboBox(page);
     TypSwiadectwaComboBox->setObjectName(QStringLiteral("TypSwiadectwaComboBox"));
     TypSwiadectwaComboBox->setGeometry(10, 24, 337, 21);
-    makeLabel(page, QStringLiteral("Obiekt na świadectwie:"), {10, 48}, QStringLiteral("Label4"));
+    placeLabel(page, QStringLiteral("Obiekt na świadectwie:"), {10, 48}, QStringLiteral("Label4"));
     VariableComboBox = new QComboBox(page);
     VariableComboBox->setObjectName(QStringLiteral("VariableComboBox"));
     VariableComboBox->setGeometry(10, 64, 337, 21);
@@ -110,53 +84,53 @@ void TFKalibracja::buildLayout()
     };
     for (const auto &spec : edits) {
         spec.edit = makeNumberEdit(GroupBox1, QLatin1String(spec.name), spec.at, spec.width);
-        QLabel *label = makeLabel(GroupBox1, QLatin1String(spec.caption), {0, spec.at.y() + 3});
+        QLabel *label = placeLabel(GroupBox1, QLatin1String(spec.caption), {0, spec.at.y() + 3});
         label->move(spec.at.x() - label->width() - 4, spec.at.y() + 3);
     }
-    makeLabel(GroupBox1, QStringLiteral("Pozycja ( prawo/lewo )"), {16, 67});
+    placeLabel(GroupBox1, QStringLiteral("Pozycja ( prawo/lewo )"), {16, 67});
     LeftSpeedButton = makeSpeedButton(GroupBox1, QStringLiteral("LeftSpeedButton"), {150, 63}, Qt::LeftArrow);
     RightSpeedButton = makeSpeedButton(GroupBox1, QStringLiteral("RightSpeedButton"), {218, 63}, Qt::RightArrow);
-    makeLabel(GroupBox1, QStringLiteral("Pozycja ( góra/dół )"), {16, 94});
+    placeLabel(GroupBox1, QStringLiteral("Pozycja ( góra/dół )"), {16, 94});
     UpSpeedButton = makeSpeedButton(GroupBox1, QStringLiteral("UpSpeedButton"), {150, 90}, Qt::UpArrow);
     DownSpeedButton = makeSpeedButton(GroupBox1, QStringLiteral("DownSpeedButton"), {218, 90}, Qt::DownArrow);
 
     GroupBox2 = new QGroupBox(QStringLiteral(" Ustawienia czcionki "), page);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     GroupBox2->setGeometry(10, 234, 337, 125);
-    makeLabel(GroupBox2, QStringLiteral("Rozmiar czcionki:"), {8, 27});
+    placeLabel(GroupBox2, QStringLiteral("Rozmiar czcionki:"), {8, 27});
     UpFontSizeSpeedButton =
         makeSpeedButton(GroupBox2, QStringLiteral("UpFontSizeSpeedButton"), {105, 20}, Qt::UpArrow);
     FontSizeEdit = makeNumberEdit(GroupBox2, QStringLiteral("FontSizeEdit"), {136, 24}, 33);
     FontSizeEdit->setReadOnly(true);
     DownFontSizeSpeedButton =
         makeSpeedButton(GroupBox2, QStringLiteral("DownFontSizeSpeedButton"), {173, 20}, Qt::DownArrow);
-    makeLabel(GroupBox2, QStringLiteral("Nazwa czcionki:"), {8, 51});
+    placeLabel(GroupBox2, QStringLiteral("Nazwa czcionki:"), {8, 51});
     FontsNameComboBox = new QComboBox(GroupBox2);
     FontsNameComboBox->setObjectName(QStringLiteral("FontsNameComboBox"));
     FontsNameComboBox->setEditable(true);
     FontsNameComboBox->setInsertPolicy(QComboBox::NoInsert);
     FontsNameComboBox->setGeometry(104, 48, 225, 21);
-    makeLabel(GroupBox2, QStringLiteral("Wyrównanie:"), {8, 75});
+    placeLabel(GroupBox2, QStringLiteral("Wyrównanie:"), {8, 75});
     AdjustmentComboBox = new QComboBox(GroupBox2);
     AdjustmentComboBox->setObjectName(QStringLiteral("AdjustmentComboBox"));
     AdjustmentComboBox->addItems({QStringLiteral("DO LEWEJ"), QStringLiteral("DO ŚRODKA"), QStringLiteral("DO PRAWEJ"),
                                   QStringLiteral("JUSTYFIKACJA")});
     AdjustmentComboBox->setGeometry(104, 72, 105, 21);
-    PogrubienieCheckBox = makeCheckBox(GroupBox2, QStringLiteral("PogrubienieCheckBox"), QStringLiteral("Pogrubienie"), {3, 100});
-    KursywaCheckBox = makeCheckBox(GroupBox2, QStringLiteral("KursywaCheckBox"), QStringLiteral("Kursywa"), {80, 100});
+    PogrubienieCheckBox = placeCheckBox(GroupBox2, QStringLiteral("PogrubienieCheckBox"), QStringLiteral("Pogrubienie"), {3, 100});
+    KursywaCheckBox = placeCheckBox(GroupBox2, QStringLiteral("KursywaCheckBox"), QStringLiteral("Kursywa"), {80, 100});
     PodkreslenieCheckBox =
-        makeCheckBox(GroupBox2, QStringLiteral("PodkreslenieCheckBox"), QStringLiteral("Podkreślenie"), {144, 100});
+        placeCheckBox(GroupBox2, QStringLiteral("PodkreslenieCheckBox"), QStringLiteral("Podkreślenie"), {144, 100});
     PrzekreslenieCheckBox =
-        makeCheckBox(GroupBox2, QStringLiteral("PrzekreslenieCheckBox"), QStringLiteral("Przekreślenie"), {232, 100});
+        placeCheckBox(GroupBox2, QStringLiteral("PrzekreslenieCheckBox"), QStringLiteral("Przekreślenie"), {232, 100});
 
-    PrzywrocUstawieniaButton = makeButton(page, QStringLiteral("PrzywrocUstawieniaButton"),
+    PrzywrocUstawieniaButton = placeButton(page, QStringLiteral("PrzywrocUstawieniaButton"),
                                           QStringLiteral("Przywróć oryginalne ustawienia fomatowania"), {10, 367, 337, 25});
     QFont bold = PrzywrocUstawieniaButton->font();
     bold.setBold(true);
     PrzywrocUstawieniaButton->setFont(bold);
-    SaveButton = makeButton(page, QStringLiteral("SaveButton"), QStringLiteral("Zastosuj"), {185, 398, 75, 25});
+    SaveButton = placeButton(page, QStringLiteral("SaveButton"), QStringLiteral("Zastosuj"), {185, 398, 75, 25});
     SaveButton->setDefault(true);
-    CloseButton = makeButton(page, QStringLiteral("CloseButton"), QStringLiteral("Zamknij"), {266, 398, 75, 25});
+    CloseButton = placeButton(page, QStringLiteral("CloseButton"), QStringLiteral("Zamknij"), {266, 398, 75, 25});
     const char *const groupCaptions[] = {
         "Zastosuj do wszystkich zmiennych na pierwszej stronie świadectwa",
         "Zastosuj do wszystkich zmiennych na drugiej stronie świadectwa",
@@ -167,7 +141,7 @@ void TFKalibracja::buildLayout()
     QPushButton **groupButtons[] = {&ZastosujGrupa0Button, &ZastosujGrupa1Button, &ZastosujGrupa2Button,
                                     &ZastosujGrupa3Button};
     for (int group = 0; group < 4; ++group) {
-        *groupButtons[group] = makeButton(page, QStringLiteral("ZastosujGrupa%1Button").arg(group),
+        *groupButtons[group] = placeButton(page, QStringLiteral("ZastosujGrupa%1Button").arg(group),
                                           QString::fromUtf8(groupCaptions[group]), {10, groupTops[group], 337, 25});
         connect(*groupButtons[group], &QPushButton::clicked, this, [this, group] { vFunZastosujGrupowo(group); });
     }

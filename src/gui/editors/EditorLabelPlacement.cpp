@@ -4,7 +4,6 @@
 #include "render/CalibrationFile.h"
 #include "render/CalibrationRecord.h"
 #include "render/EditorPictures.h"
-#include "system/TextFile.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -12,24 +11,6 @@
 
 namespace krevol {
 namespace {
-
-QHash<QString, CalibrationRecord> defaultRecords(const QString &calibrationFile)
-{
-    QHash<QString, CalibrationRecord> records;
-    TextLineReader reader(defaultCalibrationFilePath(calibrationFile));
-    if (!reader.open())
-        return records;
-    CalibrationRecord record;
-    QString line;
-    while (reader.readLine(line)) {
-        if (!line.contains(QLatin1Char('>')))
-            continue;
-        vFunWczytajRekordKalibracji(record, line);
-        if (!records.contains(record.name))
-            records.insert(record.name, record);
-    }
-    return records;
-}
 
 Qt::Alignment horizontalAlignment(qint32 alignment)
 {
@@ -50,7 +31,7 @@ std::optional<LabelPlacement> editorLabelPlacement(const DocumentDefinition &def
     static QHash<QString, QHash<QString, CalibrationRecord>> cache;
     auto found = cache.find(definition.calibrationFile);
     if (found == cache.end())
-        found = cache.insert(definition.calibrationFile, defaultRecords(definition.calibrationFile));
+        found = cache.insert(definition.calibrationFile, readCalibrationRecords(defaultCalibrationFilePath(definition.calibrationFile)));
     const auto record = found->constFind(label.name);
     if (record == found->constEnd())
         return std::nullopt;

@@ -28,7 +28,7 @@ void PrintFitMarker::watch(const QList<std::pair<QString, QLineEdit *>> &fields)
 
 void PrintFitMarker::refresh()
 {
-    m_records = readCalibrationRecords(m_definition.calibrationFile);
+    m_records = readCalibrationRecords(calibrationFilePathFor(m_definition.calibrationFile));
     for (const auto &[name, edit] : m_fields)
         mark(name, edit);
 }

@@ -1,6 +1,8 @@
 // The print dialog's controls, each at its place on the 608 x 284 client area.
 #include "PrintDialog.h"
 
+#include "FormControls.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -13,22 +15,10 @@
 namespace krevol {
 namespace {
 
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, QPoint at)
-{
-    auto *label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->move(at);
-    label->adjustSize();
-    return label;
-}
-
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, QRect geometry,
                         QStyle::StandardPixmap picture = QStyle::SP_CustomBase)
 {
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    button->setAutoDefault(false);
+    QPushButton *button = placeButton(parent, name, caption, geometry);
     if (picture != QStyle::SP_CustomBase)
         button->setIcon(parent->style()->standardIcon(picture));
     return button;
@@ -93,8 +83,8 @@ QGroupBox *TFDrukuj::buildSizeBox(int page, const QString &caption, QPoint at)
     auto *box = new QGroupBox(caption, this);
     box->setObjectName(page == 0 ? QStringLiteral("GroupBox2") : QStringLiteral("GroupBox4"));
     box->setGeometry(at.x(), at.y(), 193, 89);
-    makeLabel(box, QStringLiteral("LabelSzerokosc%1").arg(page + 1), QStringLiteral("Szerokość"), {37, 28});
-    makeLabel(box, QStringLiteral("LabelWysokosc%1").arg(page + 1), QStringLiteral("Wysokość"), {37, 52});
+    placeLabel(box, QStringLiteral("Szerokość"), {37, 28}, QStringLiteral("LabelSzerokosc%1").arg(page + 1));
+    placeLabel(box, QStringLiteral("Wysokość"), {37, 52}, QStringLiteral("LabelWysokosc%1").arg(page + 1));
     const QString wider = QStringLiteral("+");
     const QString narrower = QStringLiteral("\u2212");
     if (page == 0) {
@@ -113,15 +103,12 @@ QGroupBox *TFDrukuj::buildSizeBox(int page, const QString &caption, QPoint at)
 
 void TFDrukuj::buildLayout()
 {
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Nazwa drukarki:"), {3, 10});
+    placeLabel(this, QStringLiteral("Nazwa drukarki:"), {3, 10}, QStringLiteral("Label1"));
     DrukarkiComboBox = new QComboBox(this);
     DrukarkiComboBox->setObjectName(QStringLiteral("DrukarkiComboBox"));
     DrukarkiComboBox->setGeometry(3, 24, 198, 21);
-    DuplexCheck = new QCheckBox(QStringLiteral("Drukuj w trybie duplex"), this);
-    DuplexCheck->setObjectName(QStringLiteral("DuplexCheck"));
-    DuplexCheck->move(3, 48);
-    DuplexCheck->adjustSize();
-    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Ustawienia wydruku"), {5, 86});
+    DuplexCheck = placeCheckBox(this, QStringLiteral("DuplexCheck"), QStringLiteral("Drukuj w trybie duplex"), {3, 48});
+    placeLabel(this, QStringLiteral("Ustawienia wydruku"), {5, 86}, QStringLiteral("Label3"));
     MarginesyComboBox = new QComboBox(this);
     MarginesyComboBox->setObjectName(QStringLiteral("MarginesyComboBox"));
     MarginesyComboBox->setGeometry(5, 104, 198, 21);
