@@ -1,5 +1,6 @@
 #include "CliCommands.h"
 
+#include "BatchCommand.h"
 #include "CheckCommand.h"
 #include "PrintCommand.h"
 #include "RenderCommand.h"
@@ -43,6 +44,7 @@ int usage()
     printLine(stderr, renderUsage());
     printLine(stderr, printUsage());
     printLine(stderr, checkUsage());
+    printLine(stderr, batchUsage());
     return 2;
 }
 
@@ -76,6 +78,8 @@ int runCommand(const QStringList &arguments)
         return renderCommand(arguments.mid(1));
     if (!arguments.isEmpty() && arguments[0] == QLatin1String("print"))
         return printCommand(arguments.mid(1));
+    if (!arguments.isEmpty() && arguments[0] == QLatin1String("batch"))
+        return batchCommand(arguments.mid(1));
     if (!arguments.isEmpty() && arguments[0] == QLatin1String("check"))
         return checkCommand(arguments.mid(1));
     if (arguments.size() == 1 && arguments[0] == QLatin1String("printers"))

@@ -22,9 +22,11 @@ bool readNumber(const QString &option, const QString &text, int &target, QString
     return ok;
 }
 
-QString whatIsMissing(const DocumentArguments &request, bool samplesAllowed)
+QString whatIsMissing(const DocumentArguments &request, bool samplesAllowed, bool studentRequired)
 {
-    const bool fromFile = !request.dataFile.isEmpty() && !request.studentKey.isEmpty();
+    if (!studentRequired && request.dataFile.isEmpty())
+        return QStringLiteral("podaj PLIK");
+    const bool fromFile = !request.dataFile.isEmpty() && (!studentRequired || !request.studentKey.isEmpty());
     if (!samplesAllowed && !fromFile)
         return QStringLiteral("podaj PLIK z --student UCZEŃ");
     if (fromFile == request.samples || (request.samples && !request.dataFile.isEmpty()))
@@ -44,7 +46,7 @@ int fail(const QString &message, int code)
 
 std::optional<DocumentArguments> parseDocumentArguments(const QStringList &arguments, const QStringList &valued,
                                                         const QStringList &flags, bool samplesAllowed,
-                                                        QString &problem)
+                                                        QString &problem, bool studentRequired)
 {
     DocumentArguments request;
     const QStringList shared = {QStringLiteral("--student"), QStringLiteral("--document"),
@@ -78,7 +80,7 @@ std::optional<DocumentArguments> parseDocumentArguments(const QStringList &argum
         }
     }
     if (problem.isEmpty())
-        problem = whatIsMissing(request, samplesAllowed);
+        problem = whatIsMissing(request, samplesAllowed, studentRequired);
     if (!problem.isEmpty())
         return std::nullopt;
     return request;

@@ -25,10 +25,11 @@ struct DocumentArguments
 };
 
 // Reads the arguments. `valued` and `flags` are the command's own options
-// besides the shared ones. nullopt and the problem when they do not fit.
+// besides the shared ones; a batch names its students by its own option
+// (`studentRequired` false). nullopt and the problem when they do not fit.
 std::optional<DocumentArguments> parseDocumentArguments(const QStringList &arguments, const QStringList &valued,
                                                         const QStringList &flags, bool samplesAllowed,
-                                                        QString &problem);
+                                                        QString &problem, bool studentRequired = true);
 
 // Fills the session's document: a student of the data file, read in place
 // (the user's working copy is never touched), or the sample texts. 0 when

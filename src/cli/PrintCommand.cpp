@@ -16,6 +16,7 @@ namespace {
 
 const QString kPrinter = QStringLiteral("--printer");
 const QString kDuplex = QStringLiteral("--duplex");
+const QString kDataOnly = QStringLiteral("--data-only");
 
 void printLine(FILE *stream, const QString &text)
 {
@@ -27,8 +28,23 @@ void printLine(FILE *stream, const QString &text)
 QString printUsage()
 {
     return QStringLiteral("użycie: krevol-przys-cli print PLIK.kbrp --student UCZEŃ --document N --printer DRUKARKA "
-                          "[--preset NAZWA] [--duplex] [--cross-out]\n"
+                          "[--preset NAZWA] [--duplex] [--cross-out] [--data-only]\n"
                           "       krevol-przys-cli printers");
+}
+
+std::unique_ptr<PrintTarget> namedPrinter(const QString &printerName)
+{
+    QString problem;
+    std::unique_ptr<PrintTarget> target = printerTarget(printerName, problem);
+    if (!target) {
+        printLine(stderr, QStringLiteral("Nie ma drukarki: ") + printerName);
+        const QStringList names = installedPrinterNames();
+        printLine(stderr, names.isEmpty() ? QStringLiteral("Brak zainstalowanych drukarek.")
+                                          : QStringLiteral("Zainstalowane drukarki:"));
+        for (const QString &name : names)
+            printLine(stderr, QStringLiteral("  ") + name);
+    }
+    return target;
 }
 
 int printersCommand()
@@ -42,22 +58,14 @@ int printCommand(const QStringList &arguments)
 {
     QString problem;
     const std::optional<DocumentArguments> request =
-        parseDocumentArguments(arguments, {kPrinter}, {kDuplex}, false, problem);
+        parseDocumentArguments(arguments, {kPrinter}, {kDuplex, kDataOnly}, false, problem);
     if (request && problem.isEmpty() && request->values.value(kPrinter).isEmpty())
         problem = QStringLiteral("podaj drukarkę: --printer DRUKARKA");
     if (!request || !problem.isEmpty())
         return fail(problem + QLatin1Char('\n') + printUsage(), 2);
-    const QString printerName = request->values.value(kPrinter);
-    std::unique_ptr<PrintTarget> target = printerTarget(printerName, problem);
-    if (!target) {
-        printLine(stderr, QStringLiteral("Nie ma drukarki: ") + printerName);
-        const QStringList names = installedPrinterNames();
-        printLine(stderr, names.isEmpty() ? QStringLiteral("Brak zainstalowanych drukarek.")
-                                          : QStringLiteral("Zainstalowane drukarki:"));
-        for (const QString &name : names)
-            printLine(stderr, QStringLiteral("  ") + name);
+    std::unique_ptr<PrintTarget> target = namedPrinter(request->values.value(kPrinter));
+    if (!target)
         return 1;
-    }
 
     if (!bFunSprawdzPlikiKatalogi())
         return 1;
@@ -70,6 +78,7 @@ int printCommand(const QStringList &arguments)
         return failed;
     const DocumentDefinition &definition = documentDefinition(request->document);
     session.printing = true;
+    session.dataOnly = request->flags.contains(kDataOnly);
     const RenderResult rendered = renderDocument(session, request->document, definition.printRenderMode);
     session.printing = false;
     if (rendered != RenderResult::Drawn)

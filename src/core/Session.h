@@ -58,6 +58,7 @@ public:
     bool changed = false;             // asks "Czy chcesz zapisać zmiany ?" before new, open, close
     bool closeWithoutAsking = false;  // closing asks nothing
     bool printing = false;            // emblem and seal are drawn only while set
+    bool dataOnly = false;            // while printing: variable items only, for forms that carry the rest
     bool calibrationEditorOpen = false; // enables the selection highlight
     bool crossOutEmpty = false;       // "Wykreskuj puste pola"
 

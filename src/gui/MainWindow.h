@@ -83,6 +83,7 @@ public slots:
     void UsunUczniaToolButtonClick();
     void EdytujSwiadectwoToolButtonClick();
     void DrukujToolButtonClick();
+    void DrukujKlaseClick();
     void Formatowaniewiadectwapodstawowe1Click();
     void Ustawieniaczcionki1Click();
     void ToolButton14Click();
@@ -112,6 +113,7 @@ private:
     void showDocumentEditor(const DocumentDefinition &document);
     void showSchoolTemplate();
     void showPrintDialog(const DocumentDefinition &document);
+    TFDrukuj *printDialog();
     void showCalibrationEditor(bool advanced);
     void showFontCalibration(int calibrationTypeIndex);
     void showImportDialog();

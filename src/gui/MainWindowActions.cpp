@@ -109,7 +109,8 @@ void TFGlowna::buildMenus()
             this);
     addMenu(menuBar()->addMenu(QStringLiteral("Świadectwa")),
             {{"Edytuj wybrane świadectwo / dokument", &TFGlowna::EdytujSwiadectwoToolButtonClick},
-             {"Drukuj wybrane świadectwo", &TFGlowna::DrukujToolButtonClick}},
+             {"Drukuj wybrane świadectwo", &TFGlowna::DrukujToolButtonClick},
+             {"Drukuj dla całej klasy…", &TFGlowna::DrukujKlaseClick, "Drukujdlacaejklasy1"}},
             this);
     addMenu(menuBar()->addMenu(QStringLiteral("Ustawienia")),
             {{"Formatowanie podstawowe ( tylko zmienne )", &TFGlowna::Formatowaniewiadectwapodstawowe1Click,
@@ -138,7 +139,8 @@ void TFGlowna::buildMenus()
              {"-", nullptr},
              {"Edytuj wybrane świadectwo", &TFGlowna::EdytujSwiadectwoToolButtonClick, "Edytujdokument1"},
              {"-", nullptr},
-             {"Drukuj wybrane świadectwo", &TFGlowna::DrukujToolButtonClick, "Drukujwybranewiadectwo2"}},
+             {"Drukuj wybrane świadectwo", &TFGlowna::DrukujToolButtonClick, "Drukujwybranewiadectwo2"},
+             {"Drukuj dla całej klasy…", &TFGlowna::DrukujKlaseClick, "Drukujdlacaejklasy2"}},
             this);
     Edytujdaneucznia1 = TreeViewPopupMenu->findChild<QAction *>(QStringLiteral("Edytujdaneucznia1"));
     Usudaneucznia1 = TreeViewPopupMenu->findChild<QAction *>(QStringLiteral("Usudaneucznia1"));

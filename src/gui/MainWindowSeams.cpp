@@ -104,12 +104,17 @@ void TFGlowna::showPrintDialog(const DocumentDefinition &document)
     // no renderer draws yet has nothing to print.
     if (renderDocument(m_session, document.index, document.printRenderMode) != RenderResult::Drawn)
         return;
-    if (!m_printDialog)
-        m_printDialog = new TFDrukuj(m_session.pages, this);
-    m_printDialog->setDocument(document.pageCount, document.portrait,
+    printDialog()->setDocument(document.pageCount, document.portrait,
                                m_session.student().currentKey + QStringLiteral(" - ") + document.mainCaption,
                                overflowList(document, m_session.overflows));
     m_printDialog->exec();
+}
+
+TFDrukuj *TFGlowna::printDialog()
+{
+    if (!m_printDialog)
+        m_printDialog = new TFDrukuj(m_session.pages, this);
+    return m_printDialog;
 }
 
 TFKalibracja *TFGlowna::calibrationEditor()

@@ -5,6 +5,7 @@
 #include "PdfInk.h"
 #include "TestEnvironment.h"
 #include "print/PdfFileTarget.h"
+#include "print/PrintDocuments.h"
 #include "print/PrintJob.h"
 #include "print/PrintTarget.h"
 #include "render/PageSurfaces.h"
@@ -15,6 +16,8 @@
 
 using namespace krevol;
 using namespace krevol::test;
+
+Q_DECLARE_METATYPE(krevol::SecondPagesOrder)
 
 namespace {
 
@@ -79,6 +82,28 @@ void fillPages(PageSurfaces &pages, bool portrait)
         pages.canvas(page).fillRect(QRect(QPoint(0, 0), pages.pageSize()), Qt::black);
     pages.closeCanvases();
 }
+
+// A class of students whose documents are filled pages; records the order
+// in which the job draws them.
+class FilledClass : public PrintDocuments
+{
+public:
+    explicit FilledClass(QStringList keys) : m_keys(std::move(keys)) {}
+    int count() const override { return int(m_keys.size()); }
+    bool portrait() const override { return true; }
+    QString label(int index) const override { return m_keys.at(index); }
+    const PageSurfaces *draw(int index) override
+    {
+        drawn << m_keys.at(index);
+        fillPages(m_pages, true);
+        return &m_pages;
+    }
+    QStringList drawn;
+
+private:
+    QStringList m_keys;
+    PageSurfaces m_pages;
+};
 
 MarginPreset preset(bool portrait = true)
 {
@@ -175,6 +200,45 @@ private slots:
                          qPrintable(where));
             }
         }
+    }
+
+    void jobsOfABatch_data()
+    {
+        QTest::addColumn<bool>("duplex");
+        QTest::addColumn<SecondPagesOrder>("order");
+        QTest::addColumn<QList<int>>("pagesPerJob");
+        QTest::addColumn<QStringList>("drawn");
+        QTest::newRow("duplex: one job, both pages of each student")
+            << true << SecondPagesOrder::Same << QList<int>{6} << QStringList{"A", "B", "C"};
+        QTest::newRow("without duplex: first pages, the stack turned over, second pages")
+            << false << SecondPagesOrder::Same << QList<int>{3, 3} << QStringList{"A", "B", "C", "A", "B", "C"};
+        QTest::newRow("without duplex, second pages in reverse")
+            << false << SecondPagesOrder::Reversed << QList<int>{3, 3} << QStringList{"A", "B", "C", "C", "B", "A"};
+    }
+
+    void jobsOfABatch()
+    {
+        QFETCH(bool, duplex);
+        QFETCH(SecondPagesOrder, order);
+        QFETCH(QList<int>, pagesPerJob);
+        QFETCH(QStringList, drawn);
+        TestEnvironment env;
+        RecordingTarget target(env.root(), env.prompter);
+        FilledClass students({"A", "B", "C"});
+        PrintRequest request{2, duplex, preset(), QStringLiteral("Klasa"), true};
+        request.secondPages = order;
+        QVERIFY(runPrintJob(target, students, request));
+        QCOMPARE(students.drawn, drawn);
+        QCOMPARE(target.jobs.size(), pagesPerJob.size());
+        for (int job = 0; job < target.jobs.size(); ++job) {
+            QCOMPARE(pdfPageCount(target.jobs[job].path), pagesPerJob[job]);
+            QCOMPARE(target.jobs[job].messagesBefore, job);
+        }
+        // One turn-over message for the whole stack.
+        QCOMPARE(env.prompter.messageTexts(),
+                 duplex ? QStringList{}
+                        : QStringList{"Gdy zakończy się drukowanie pierwszych stron, proszę odwrócić \n stos świadectw i "
+                                      "nacisnąć OK"});
     }
 
     void aFailingPrinterIsReportedAndStopsTheDocument_data()

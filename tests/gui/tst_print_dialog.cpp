@@ -7,6 +7,7 @@
 #include "PdfInk.h"
 #include "TestEnvironment.h"
 #include "datafile/StudentBlock.h"
+#include "print/ClassListDialog.h"
 #include "print/PrintDialog.h"
 #include "system/Settings.h"
 
@@ -15,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -308,6 +310,42 @@ private slots:
         window.DrukujToolButtonClick();
         QVERIFY(shown);
         QVERIFY(!window.session().printing);
+        window.session().closeWithoutAsking = true;
+    }
+
+    void theMainWindowPrintsTheTickedStudentsOfTheClass()
+    {
+        const QString classFile = env->root() + "/klasa.kbrp";
+        writeLines(classFile, {block::headerLine("Lis Ewa"), block::kEndLine, block::headerLine("Adamek Jan"),
+                               block::kEndLine, block::headerLine("Nowak Anna"), block::kEndLine});
+        TFGlowna window;
+        QVERIFY(window.vFunInicjalizujProgram());
+        window.openFromCommandLine(classFile);
+        const QString pdf = env->root() + "/klasa.pdf";
+        bool listed = false;
+        bool printed = false;
+        whenShown<TFDrukujKlase>([&](TFDrukujKlase *students) {
+            listed = true;
+            QCOMPARE(students->checkedStudents(), QStringList({"Adamek Jan", "Lis Ewa", "Nowak Anna"}));
+            students->OdznaczButton->click();
+            QVERIFY(!students->DalejButton->isEnabled());
+            students->ZaznaczButton->click();
+            students->UczniowieList->item(1)->setCheckState(Qt::Unchecked);
+            whenShown<TFDrukuj>([&](TFDrukuj *print) {
+                printed = true;
+                QVERIFY(print->KolejnoscComboBox->isVisible());
+                QVERIFY(print->TylkoDaneCheck->isVisible());
+                print->KolejnoscComboBox->setCurrentIndex(1);
+                env->prompter.answerText(pdf);
+                print->DrukujButton->click();
+            });
+            students->DalejButton->click();
+        });
+        window.DrukujKlaseClick();
+        QVERIFY(listed);
+        QVERIFY(printed);
+        QCOMPARE(pdfPageCount(pdf), 4);
+        QCOMPARE(strFunWczytajDanaZPlikuUstawien(settings::kBatchOrder), QString("ODWROTNA"));
         window.session().closeWithoutAsking = true;
     }
 };

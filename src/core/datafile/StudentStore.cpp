@@ -93,11 +93,17 @@ bool StudentStore::bFunWczytajUcznia(const QString &key)
         found = block::isHeader(line) && asciiUpper(line).startsWith(wanted);
     if (!found)
         return false;
+    readBlock(reader);
+    return true;
+}
+
+void StudentStore::readBlock(TextLineReader &reader)
+{
+    m_session.clearForms(formLoadOrder());
     BlockLineSource block(reader);
     m_session.student().vFunWczytajDaneUcznia(block);
     for (int i = 0; i < m_session.documentCount(); ++i)
         m_session.document(i).vFunWczytajDaneSwiadectwa(block);
-    return true;
 }
 
 QStringList StudentStore::studentBlockLines(const QString &key) const

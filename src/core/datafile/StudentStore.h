@@ -7,6 +7,7 @@
 namespace krevol {
 
 class Session;
+class TextLineReader;
 
 class StudentStore
 {
@@ -19,6 +20,9 @@ public:
     // Empties the eleven forms, then loads the block of that key; false when
     // the file cannot be read or holds no such student.
     bool bFunWczytajUcznia(const QString &key);
+    // Empties the eleven forms and fills them from the block whose header the
+    // reader has just read.
+    void readBlock(TextLineReader &reader);
     // Appends a block written from the current contents of the eleven forms.
     bool bFunDopiszUcznia(const QString &key);
     // Removes every block of that key.

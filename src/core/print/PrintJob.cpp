@@ -1,6 +1,7 @@
 #include "PrintJob.h"
 
 #include "OverflowReport.h"
+#include "PrintDocuments.h"
 #include "PrintTarget.h"
 #include "render/PageSurfaces.h"
 #include "render/PrintGeometry.h"
@@ -9,6 +10,7 @@
 
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <algorithm>
 
 namespace krevol {
 
@@ -20,9 +22,19 @@ void reportPrintFailure(const QString &printerName, const QString &reason)
 
 namespace {
 
-// One job of the given pages (0 and/or 1), each on its own sheet side.
-bool printJob(PrintTarget &target, const PageSurfaces &pages, const PrintRequest &request,
-              const SheetSetup &setup, std::initializer_list<int> pageIndexes)
+// Where a job stands among all the drawings of the print, for the progress.
+struct JobProgress
+{
+    PrintProgress *watcher = nullptr;
+    int done = 0;
+    int total = 0;
+    bool cancelled = false;
+};
+
+// One job: the given pages (0 and/or 1) of each document in `order`, each
+// page on its own sheet side.
+bool printJob(PrintTarget &target, PrintDocuments &documents, const PrintRequest &request, const SheetSetup &setup,
+              std::initializer_list<int> pageIndexes, const QList<int> &order, JobProgress &progress)
 {
     QString problem;
     QPagedPaintDevice *device = target.beginJob(setup, request.title, problem);
@@ -39,15 +51,30 @@ bool printJob(PrintTarget &target, const PageSurfaces &pages, const PrintRequest
     // The offset and resolution are read once the sheet is set up for this job.
     const DeviceGeometry geometry = deviceGeometry(*device);
     bool first = true;
-    for (const int page : pageIndexes) {
-        if (!first && !device->newPage()) {
+    for (const int index : order) {
+        if (progress.watcher && !progress.watcher->step(progress.done, progress.total, documents.label(index))) {
+            progress.cancelled = true;
             painter.end();
             target.abortJob();
-            reportPrintFailure(target.name(), QStringLiteral("nie można rozpocząć nowej strony"));
             return false;
         }
-        first = false;
-        printPage(painter, pages, page, request.preset, geometry, request.pageCount);
+        ++progress.done;
+        const PageSurfaces *pages = documents.draw(index);
+        if (!pages) {
+            painter.end();
+            target.abortJob();
+            return false;
+        }
+        for (const int page : pageIndexes) {
+            if (!first && !device->newPage()) {
+                painter.end();
+                target.abortJob();
+                reportPrintFailure(target.name(), QStringLiteral("nie można rozpocząć nowej strony"));
+                return false;
+            }
+            first = false;
+            printPage(painter, *pages, page, request.preset, geometry, request.pageCount);
+        }
     }
     if (!painter.end()) {
         target.abortJob();
@@ -63,7 +90,18 @@ bool printJob(PrintTarget &target, const PageSurfaces &pages, const PrintRequest
 
 } // namespace
 
+bool DrawnDocument::portrait() const
+{
+    return m_pages.portrait();
+}
+
 bool runPrintJob(PrintTarget &target, const PageSurfaces &pages, const PrintRequest &request)
+{
+    DrawnDocument document(pages);
+    return runPrintJob(target, document, request);
+}
+
+bool runPrintJob(PrintTarget &target, PrintDocuments &documents, const PrintRequest &request, PrintProgress *watcher)
 {
     if (!request.overflows.isEmpty()) {
         Prompter &prompter = runtime::prompter();
@@ -76,10 +114,16 @@ bool runPrintJob(PrintTarget &target, const PageSurfaces &pages, const PrintRequ
                  != MessageAnswer::Yes)
             return false;
     }
-    SheetSetup setup{pages.portrait(), request.duplex};
+    QList<int> order;
+    for (int i = 0; i < documents.count(); ++i)
+        order << i;
+    if (order.isEmpty())
+        return true;
+    SheetSetup setup{documents.portrait(), request.duplex};
+    JobProgress progress{watcher, 0, int(order.size())};
     if (request.pageCount == 1) {
         setup.duplex = false;
-        return printJob(target, pages, request, setup, {0});
+        return printJob(target, documents, request, setup, {0}, order, progress);
     }
     if (setup.duplex && !target.canPrintDuplex()) {
         // Printing one side only would waste the form: the pages go as two
@@ -91,12 +135,16 @@ bool runPrintJob(PrintTarget &target, const PageSurfaces &pages, const PrintRequ
         setup.duplex = false;
     }
     if (setup.duplex)
-        return printJob(target, pages, request, setup, {0, 1});
-    if (!printJob(target, pages, request, setup, {0}))
+        return printJob(target, documents, request, setup, {0, 1}, order, progress);
+    progress.total = 2 * int(order.size());
+    if (!printJob(target, documents, request, setup, {0}, order, progress))
         return false;
     if (request.interactive)
-        runtime::prompter().message(kTurnOverMessage, kTurnOverCaption, MessageIcon::Warning, MessageButtons::Ok);
-    return printJob(target, pages, request, setup, {1});
+        runtime::prompter().message(order.size() > 1 ? kTurnOverStackMessage : kTurnOverMessage, kTurnOverCaption,
+                                    MessageIcon::Warning, MessageButtons::Ok);
+    if (request.secondPages == SecondPagesOrder::Reversed)
+        std::reverse(order.begin(), order.end());
+    return printJob(target, documents, request, setup, {1}, order, progress);
 }
 
 } // namespace krevol

@@ -9,7 +9,13 @@
 namespace krevol {
 
 class PageSurfaces;
+class PrintDocuments;
+class PrintProgress;
 class PrintTarget;
+
+// Without duplex a batch prints every first page, then, once the stack is
+// turned over, every second page in this order.
+enum class SecondPagesOrder { Same, Reversed };
 
 struct PrintRequest
 {
@@ -23,10 +29,13 @@ struct PrintRequest
     bool interactive = true;
     // The texts that would be cut on paper, one line each ("" when all fit).
     QString overflows;
+    SecondPagesOrder secondPages = SecondPagesOrder::Same;
 };
 
 inline const QString kTurnOverMessage =
     QStringLiteral("Gdy zakończy się drukowanie pierwszej strony, proszę odwrócić \n świadectwo i nacisnąć OK");
+inline const QString kTurnOverStackMessage = QStringLiteral(
+    "Gdy zakończy się drukowanie pierwszych stron, proszę odwrócić \n stos świadectw i nacisnąć OK");
 inline const QString kTurnOverCaption = QStringLiteral("Alert");
 
 // The report of a job that could not be printed: log entry and error box.
@@ -39,5 +48,11 @@ void reportPrintFailure(const QString &printerName, const QString &reason);
 // cannot print both sides is said so and gets the two jobs. Every failure is
 // reported ("Błąd drukowania"); true only when every job was delivered.
 bool runPrintJob(PrintTarget &target, const PageSurfaces &pages, const PrintRequest &request);
+// The same for one document or a batch, streamed: each document is drawn,
+// put on the device and dropped before the next. A batch without duplex
+// prints all first pages in one job, all second pages in the other. A
+// cancel from `progress` drops the job unreported (a PDF is not written).
+bool runPrintJob(PrintTarget &target, PrintDocuments &documents, const PrintRequest &request,
+                 PrintProgress *progress = nullptr);
 
 } // namespace krevol

@@ -2,6 +2,8 @@
 
 #include "DrawingHelpers.h"
 #include "Session.h"
+#include "documents/DocumentDefinition.h"
+#include "documents/DocumentModel.h"
 
 namespace krevol {
 
@@ -70,6 +72,16 @@ QPainter &CalibrationPass::canvas(int page)
     return m_session.pages.canvas(page);
 }
 
+bool CalibrationPass::printsData(RecordAction action, const QString &name) const
+{
+    if (action == RecordAction::DottedLine)
+        return false;
+    if (action == RecordAction::MemoLine)
+        return true;
+    const ItemDefinition *item = m_document.definition().item(name);
+    return item && item->isVariable();
+}
+
 void CalibrationPass::drawRecord(const QString &line)
 {
     // A line without ">" holds no record: drawing it would draw the record
@@ -78,14 +90,20 @@ void CalibrationPass::drawRecord(const QString &line)
         return;
     vFunWczytajRekordKalibracji(m_session.calibration, line);
     const QString name = m_session.calibration.name;
-    for (const GraphicRule &graphic : m_rules.graphics)
-        if ((graphic.inName ? name : line).contains(QLatin1String(graphic.marker)))
-            drawGraphic(graphic.kind);
+    // A form that already carries the constant texts, dotted lines, emblem,
+    // seal place and frames gets the variable items alone.
+    const bool dataOnly = m_session.printing && m_session.dataOnly;
+    if (!dataOnly)
+        for (const GraphicRule &graphic : m_rules.graphics)
+            if ((graphic.inName ? name : line).contains(QLatin1String(graphic.marker)))
+                drawGraphic(graphic.kind);
 
     // A graphics record is still tested by its name, as every other record.
     for (const RecordRule &rule : m_rules.records) {
         if (!name.contains(QLatin1String(rule.nameContains)))
             continue;
+        if (dataOnly && !printsData(rule.action, name))
+            return;
         switch (rule.action) {
         case RecordAction::Text: drawItemText(name, rule.page); break;
         case RecordAction::EditText: drawEditText(name, rule.page); break;

@@ -75,6 +75,9 @@ private:
     };
 
     QPainter &canvas(int page);
+    // Whether the record prints a variable item (the only ones printed for
+    // "Drukuj tylko dane").
+    bool printsData(RecordAction action, const QString &name) const;
     void drawGraphic(GraphicKind kind);
     void drawItemText(const QString &name, int page);
     void drawEditText(const QString &name, int page);

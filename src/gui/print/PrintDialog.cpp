@@ -1,6 +1,9 @@
 #include "PrintDialog.h"
 
 #include "FormFont.h"
+#include "PrintProgressDialog.h"
+#include "documents/DocumentDefinition.h"
+#include "print/ClassBatch.h"
 #include "print/MarginNudges.h"
 #include "print/MarginPresetStore.h"
 #include "print/PdfFileTarget.h"
@@ -14,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QUrl>
@@ -57,6 +61,18 @@ void TFDrukuj::setDocument(int pageCount, bool portrait, const QString &title, c
     m_title = title;
 }
 
+void TFDrukuj::setBatch(ClassBatch *batch)
+{
+    m_batch = batch;
+    if (batch)
+        setDocument(batch->definition().pageCount, batch->portrait(), batch->definition().mainCaption);
+    const QList<QWidget *> batchOptions{KolejnoscComboBox, KolejnoscOpisLabel, TylkoDaneCheck,
+                                        findChild<QWidget *>(QStringLiteral("KolejnoscLabel"))};
+    for (QWidget *option : batchOptions)
+        option->setVisible(batch != nullptr);
+    setFixedSize(608, batch ? 344 : 284);
+}
+
 void TFDrukuj::showEvent(QShowEvent *event)
 {
     FormShow();
@@ -92,6 +108,9 @@ void TFDrukuj::FormShow()
     m_filling = false;
     DrukarkiComboBoxChange();
     bFunWczytajListeUstawienMarginesow();
+    KolejnoscComboBox->setCurrentIndex(
+        strFunWczytajDanaZPlikuUstawien(settings::kBatchOrder) == QLatin1String("ODWROTNA") ? 1 : 0);
+    TylkoDaneCheck->setChecked(strFunWczytajDanaZPlikuUstawien(settings::kDataOnly) == settings::kTrue);
 }
 
 void TFDrukuj::DrukarkiComboBoxChange()
@@ -244,8 +263,26 @@ void TFDrukuj::DrukujButtonClick()
     }
     // A job that failed has been reported; the dialog stays open so that the
     // user can choose another printer.
-    if (runPrintJob(*target, m_pages, request))
+    if (m_batch ? printBatch(*target, request) : runPrintJob(*target, m_pages, request))
         accept();
+}
+
+bool TFDrukuj::printBatch(PrintTarget &target, PrintRequest request)
+{
+    const bool reversed = KolejnoscComboBox->currentIndex() == 1;
+    bFunZapiszDanaDoPlikuUstawien(settings::kBatchOrder, reversed ? QStringLiteral("ODWROTNA") : QStringLiteral("TA SAMA"));
+    bFunZapiszDanaDoPlikuUstawien(settings::kDataOnly, TylkoDaneCheck->isChecked() ? settings::kTrue : settings::kFalse);
+    request.secondPages = reversed ? SecondPagesOrder::Reversed : SecondPagesOrder::Same;
+    m_batch->dataOnly = TylkoDaneCheck->isChecked();
+    PrintProgressDialog progress(this);
+    // Every student is drawn first, so one question names every text that would be cut.
+    const std::optional<QString> overflows = m_batch->overflows(&progress);
+    if (!overflows)
+        return false;
+    request.overflows = *overflows;
+    progress.reset();
+    progress.hide();
+    return runPrintJob(target, *m_batch, request, &progress);
 }
 
 } // namespace krevol

@@ -11,13 +11,17 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
 
 namespace krevol {
 
+class ClassBatch;
 class PageSurfaces;
+class PrintTarget;
+struct PrintRequest;
 
 class TFDrukuj : public QDialog
 {
@@ -28,6 +32,9 @@ public:
     // What the caller sets before showing the dialog.
     // `overflows`: the texts that would be cut on paper, one a line ("" when all fit).
     void setDocument(int pageCount, bool portrait, const QString &title, const QString &overflows = QString());
+    // A batch to print instead of the current pages (nullptr: back to them);
+    // it shows the batch's own options below the usual ones.
+    void setBatch(ClassBatch *batch);
     int pageCount() const { return m_pageCount; }
     bool portrait() const { return m_portrait; }
 
@@ -55,6 +62,10 @@ public:
     QPushButton *PomocButton = nullptr;
     QPushButton *DrukujButton = nullptr;
     QPushButton *AnulujButton = nullptr;
+    // The batch's options: the order of the second pages and the data only.
+    QComboBox *KolejnoscComboBox = nullptr;
+    QLabel *KolejnoscOpisLabel = nullptr;
+    QCheckBox *TylkoDaneCheck = nullptr;
     // Per page (0, 1): left, right, top, bottom.
     std::array<std::array<QLineEdit *, 4>, 2> marginEdits{};
     std::array<QToolButton *, 16> speedButtons{}; // SpeedButton1 .. SpeedButton16
@@ -79,11 +90,14 @@ private:
     void buildLayout();
     QGroupBox *buildPositionBox(int page, const QString &caption, QPoint at);
     QGroupBox *buildSizeBox(int page, const QString &caption, QPoint at);
+    void buildBatchOptions();
+    bool printBatch(PrintTarget &target, PrintRequest request);
     QToolButton *makeSpeedButton(QWidget *parent, int number, QRect geometry, const QString &arrow);
     // The texts as a preset to print or store; nullopt after the message.
     std::optional<MarginPreset> checkedPreset();
 
     const PageSurfaces &m_pages;
+    ClassBatch *m_batch = nullptr;
     int m_pageCount = 2;
     bool m_portrait = true;
     QString m_title;

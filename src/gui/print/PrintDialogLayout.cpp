@@ -132,6 +132,32 @@ void TFDrukuj::buildLayout()
     buildPositionBox(1, QStringLiteral(" Pozycjonowanie wydruku str 2 "), {408, 8});
     buildSizeBox(0, QStringLiteral(" Szerokość / wysokość wydruku str 1"), {208, 152});
     buildSizeBox(1, QStringLiteral(" Szerokość / wysokość wydruku str 2"), {408, 152});
+    buildBatchOptions();
+}
+
+void TFDrukuj::buildBatchOptions()
+{
+    // Below the usual controls; shown only for a batch, the dialog growing to hold them.
+    makeLabel(this, QStringLiteral("KolejnoscLabel"), QStringLiteral("Drugie strony:"), {5, 291})->hide();
+    KolejnoscComboBox = new QComboBox(this);
+    KolejnoscComboBox->setObjectName(QStringLiteral("KolejnoscComboBox"));
+    KolejnoscComboBox->addItems({QStringLiteral("Ta sama kolejność"), QStringLiteral("Odwrotna kolejność")});
+    KolejnoscComboBox->setGeometry(84, 288, 150, 21);
+    KolejnoscComboBox->hide();
+    TylkoDaneCheck = new QCheckBox(QStringLiteral("Drukuj tylko dane (na gotowym druku)"), this);
+    TylkoDaneCheck->setObjectName(QStringLiteral("TylkoDaneCheck"));
+    TylkoDaneCheck->move(250, 290);
+    TylkoDaneCheck->adjustSize();
+    TylkoDaneCheck->hide();
+    KolejnoscOpisLabel = makeLabel(
+        this, QStringLiteral("KolejnoscOpisLabel"),
+        QStringLiteral("Bez duplexu drukowane są najpierw pierwsze strony wszystkich uczniów, a po odwróceniu stosu "
+                       "drugie strony w wybranej kolejności."),
+        {5, 314});
+    KolejnoscOpisLabel->setWordWrap(true);
+    KolejnoscOpisLabel->setFixedWidth(596);
+    KolejnoscOpisLabel->adjustSize();
+    KolejnoscOpisLabel->hide();
 }
 
 } // namespace krevol
