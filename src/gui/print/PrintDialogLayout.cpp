@@ -138,22 +138,20 @@ void TFDrukuj::buildLayout()
 void TFDrukuj::buildBatchOptions()
 {
     // Below the usual controls; shown only for a batch, the dialog growing to hold them.
-    makeLabel(this, QStringLiteral("KolejnoscLabel"), QStringLiteral("Drugie strony:"), {5, 291})->hide();
+    placeLabel(this, QStringLiteral("Drugie strony:"), {5, 291}, QStringLiteral("KolejnoscLabel"))->hide();
     KolejnoscComboBox = new QComboBox(this);
     KolejnoscComboBox->setObjectName(QStringLiteral("KolejnoscComboBox"));
     KolejnoscComboBox->addItems({QStringLiteral("Ta sama kolejność"), QStringLiteral("Odwrotna kolejność")});
     KolejnoscComboBox->setGeometry(84, 288, 150, 21);
     KolejnoscComboBox->hide();
-    TylkoDaneCheck = new QCheckBox(QStringLiteral("Drukuj tylko dane (na gotowym druku)"), this);
-    TylkoDaneCheck->setObjectName(QStringLiteral("TylkoDaneCheck"));
-    TylkoDaneCheck->move(250, 290);
-    TylkoDaneCheck->adjustSize();
+    TylkoDaneCheck = placeCheckBox(this, QStringLiteral("TylkoDaneCheck"),
+                                   QStringLiteral("Drukuj tylko dane (na gotowym druku)"), {250, 290});
     TylkoDaneCheck->hide();
-    KolejnoscOpisLabel = makeLabel(
-        this, QStringLiteral("KolejnoscOpisLabel"),
+    KolejnoscOpisLabel = placeLabel(
+        this,
         QStringLiteral("Bez duplexu drukowane są najpierw pierwsze strony wszystkich uczniów, a po odwróceniu stosu "
                        "drugie strony w wybranej kolejności."),
-        {5, 314});
+        {5, 314}, QStringLiteral("KolejnoscOpisLabel"));
     KolejnoscOpisLabel->setWordWrap(true);
     KolejnoscOpisLabel->setFixedWidth(596);
     KolejnoscOpisLabel->adjustSize();
