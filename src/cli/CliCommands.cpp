@@ -1,5 +1,6 @@
 #include "CliCommands.h"
 
+#include "AlignmentCommands.h"
 #include "CheckCommand.h"
 #include "PrintCommand.h"
 #include "RenderCommand.h"
@@ -43,6 +44,7 @@ int usage()
     printLine(stderr, renderUsage());
     printLine(stderr, printUsage());
     printLine(stderr, checkUsage());
+    printLine(stderr, alignmentUsage());
     return 2;
 }
 
@@ -78,6 +80,10 @@ int runCommand(const QStringList &arguments)
         return printCommand(arguments.mid(1));
     if (!arguments.isEmpty() && arguments[0] == QLatin1String("check"))
         return checkCommand(arguments.mid(1));
+    if (!arguments.isEmpty() && arguments[0] == QLatin1String("alignment-sheet"))
+        return alignmentSheetCommand(arguments.mid(1));
+    if (!arguments.isEmpty() && arguments[0] == QLatin1String("preset-from-marks"))
+        return presetFromMarksCommand(arguments.mid(1));
     if (arguments.size() == 1 && arguments[0] == QLatin1String("printers"))
         return printersCommand();
     return usage();

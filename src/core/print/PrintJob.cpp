@@ -95,7 +95,7 @@ bool runPrintJob(PrintTarget &target, const PageSurfaces &pages, const PrintRequ
     if (!printJob(target, pages, request, setup, {0}))
         return false;
     if (request.interactive)
-        runtime::prompter().message(kTurnOverMessage, kTurnOverCaption, MessageIcon::Warning, MessageButtons::Ok);
+        runtime::prompter().message(request.turnOverMessage, kTurnOverCaption, MessageIcon::Warning, MessageButtons::Ok);
     return printJob(target, pages, request, setup, {1});
 }
 

@@ -11,6 +11,10 @@ namespace krevol {
 class PageSurfaces;
 class PrintTarget;
 
+inline const QString kTurnOverMessage =
+    QStringLiteral("Gdy zakończy się drukowanie pierwszej strony, proszę odwrócić \n świadectwo i nacisnąć OK");
+inline const QString kTurnOverCaption = QStringLiteral("Alert");
+
 struct PrintRequest
 {
     int pageCount = 2;     // 2 for the certificates, 1 for a grade sheet page
@@ -23,11 +27,10 @@ struct PrintRequest
     bool interactive = true;
     // The texts that would be cut on paper, one line each ("" when all fit).
     QString overflows;
+    // What the user is asked to turn over between two jobs (a sheet that is
+    // not a certificate says so).
+    QString turnOverMessage = kTurnOverMessage;
 };
-
-inline const QString kTurnOverMessage =
-    QStringLiteral("Gdy zakończy się drukowanie pierwszej strony, proszę odwrócić \n świadectwo i nacisnąć OK");
-inline const QString kTurnOverCaption = QStringLiteral("Alert");
 
 // The report of a job that could not be printed: log entry and error box.
 void reportPrintFailure(const QString &printerName, const QString &reason);
