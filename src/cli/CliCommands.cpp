@@ -1,5 +1,6 @@
 #include "CliCommands.h"
 
+#include "AlignmentCommands.h"
 #include "BatchCommand.h"
 #include "CheckCommand.h"
 #include "PrintCommand.h"
@@ -45,6 +46,7 @@ int usage()
     printLine(stderr, printUsage());
     printLine(stderr, checkUsage());
     printLine(stderr, batchUsage());
+    printLine(stderr, alignmentUsage());
     return 2;
 }
 
@@ -82,6 +84,10 @@ int runCommand(const QStringList &arguments)
         return batchCommand(arguments.mid(1));
     if (!arguments.isEmpty() && arguments[0] == QLatin1String("check"))
         return checkCommand(arguments.mid(1));
+    if (!arguments.isEmpty() && arguments[0] == QLatin1String("alignment-sheet"))
+        return alignmentSheetCommand(arguments.mid(1));
+    if (!arguments.isEmpty() && arguments[0] == QLatin1String("preset-from-marks"))
+        return presetFromMarksCommand(arguments.mid(1));
     if (arguments.size() == 1 && arguments[0] == QLatin1String("printers"))
         return printersCommand();
     return usage();

@@ -4,6 +4,8 @@
 //   krevol-przys-cli print ...    a document on a printer, as the print dialog prints it
 //   krevol-przys-cli printers     the installed printers
 //   krevol-przys-cli check ...    the texts that would be cut on paper
+//   krevol-przys-cli alignment-sheet ... / preset-from-marks ...
+//                                 the printer alignment sheet and the preset measured from it
 #include "CliCommands.h"
 #include "StderrPrompter.h"
 #include "system/Fonts.h"

@@ -86,6 +86,7 @@ public slots:
     void DrukujKlaseClick();
     void Formatowaniewiadectwapodstawowe1Click();
     void Ustawieniaczcionki1Click();
+    void Wyrownaniedrukarki1Click();
     void ToolButton14Click();
     void Logiprogramu1Click();
     void Oprogramie1Click();

@@ -115,7 +115,9 @@ void TFGlowna::buildMenus()
     addMenu(menuBar()->addMenu(QStringLiteral("Ustawienia")),
             {{"Formatowanie podstawowe ( tylko zmienne )", &TFGlowna::Formatowaniewiadectwapodstawowe1Click,
               "Formatowaniewiadectwapodstawowe1"},
-             {"Formatowanie zaawansowane ( wszystkie obiekty )", &TFGlowna::Ustawieniaczcionki1Click, "Ustawieniaczcionki1"}},
+             {"Formatowanie zaawansowane ( wszystkie obiekty )", &TFGlowna::Ustawieniaczcionki1Click, "Ustawieniaczcionki1"},
+             {"-", nullptr},
+             {"Wyrównanie drukarki…", &TFGlowna::Wyrownaniedrukarki1Click, "Wyrownaniedrukarki1"}},
             this);
     addMenu(menuBar()->addMenu(QStringLiteral("Pomoc")),
             {{"O programie", &TFGlowna::Oprogramie1Click, "Oprogramie1"},

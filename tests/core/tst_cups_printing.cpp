@@ -5,6 +5,7 @@
 #include "CliRunner.h"
 #include "PdfInk.h"
 #include "PrivateCupsServer.h"
+#include "SheetMarks.h"
 #include "TestEnvironment.h"
 #include "print/CupsPrinterTarget.h"
 #include "print/Printers.h"
@@ -175,6 +176,42 @@ private slots:
                          qPrintable(where));
             }
         }
+        for (const QString &job : jobs)
+            QFile::remove(job);
+    }
+
+    // The alignment sheet's crosshairs land where the tool says they should,
+    // the printable area's offset taken out as for any document.
+    void alignmentMarksLandWhereTheGeometrySays_data()
+    {
+        QTest::addColumn<QString>("printer");
+        QTest::newRow("no margins") << kPlain;
+        QTest::newRow("unprintable margins") << kMargins;
+    }
+
+    void alignmentMarksLandWhereTheGeometrySays()
+    {
+        QFETCH(QString, printer);
+        const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+        const CliRun printed = runCli(*m_env, {"alignment-sheet", "--printer", printer, "--preset", "Standard A4"});
+        QVERIFY2(printed.exitCode == 0, qPrintable(printed.err));
+        const QStringList jobs = waitForJobs(before, 2);
+        QCOMPARE(jobs.size(), 2);
+        double worst = 0;
+        for (const QString &line : printed.out.split('\n', Qt::SkipEmptyParts)) {
+            const QStringList parts = line.split(' ');
+            QCOMPARE(parts.size(), 4);
+            const QPointF expected(parts[2].toDouble(), parts[3].toDouble());
+            QString problem;
+            const QImage page = pdfPageImage(jobs[parts[0].toInt() - 1], 1, 300, problem);
+            QVERIFY2(!page.isNull(), qPrintable(problem));
+            const std::optional<QPointF> found = crosshairCentreMm(page, 300, expected);
+            QVERIFY2(found, qPrintable(line));
+            const double off = std::max(qAbs(found->x() - expected.x()), qAbs(found->y() - expected.y()));
+            worst = std::max(worst, off);
+            QVERIFY2(off <= kToleranceMm, qPrintable(QStringLiteral("%1: found at %2 %3").arg(line).arg(found->x()).arg(found->y())));
+        }
+        qInfo("%s: worst mark %.2f mm from its place", qPrintable(printer), worst);
         for (const QString &job : jobs)
             QFile::remove(job);
     }

@@ -8,7 +8,7 @@
 
 namespace krevol::test {
 
-QRectF pdfInkBoxMm(const QString &pdfPath, int page, QString &problem, int dpi)
+QImage pdfPageImage(const QString &pdfPath, int page, int dpi, QString &problem)
 {
     const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
     if (pdftoppm.isEmpty()) {
@@ -30,7 +30,11 @@ QRectF pdfInkBoxMm(const QString &pdfPath, int page, QString &problem, int dpi)
         problem = QStringLiteral("no raster of ") + pdfPath;
         return {};
     }
-    const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
+    return image.convertToFormat(QImage::Format_Grayscale8);
+}
+
+QRectF inkBoxMm(const QImage &gray, int dpi)
+{
     int left = gray.width(), top = gray.height(), right = -1, bottom = -1;
     for (int y = 0; y < gray.height(); ++y) {
         const uchar *row = gray.constScanLine(y);
@@ -42,12 +46,21 @@ QRectF pdfInkBoxMm(const QString &pdfPath, int page, QString &problem, int dpi)
                 bottom = std::max(bottom, y);
             }
     }
-    if (right < 0) {
-        problem = QStringLiteral("no ink on page %1 of ").arg(page) + pdfPath;
+    if (right < 0)
         return {};
-    }
     const double mm = 25.4 / dpi;
     return QRectF(left * mm, top * mm, (right + 1 - left) * mm, (bottom + 1 - top) * mm);
+}
+
+QRectF pdfInkBoxMm(const QString &pdfPath, int page, QString &problem, int dpi)
+{
+    const QImage gray = pdfPageImage(pdfPath, page, dpi, problem);
+    if (gray.isNull())
+        return {};
+    const QRectF box = inkBoxMm(gray, dpi);
+    if (box.isEmpty())
+        problem = QStringLiteral("no ink on page %1 of ").arg(page) + pdfPath;
+    return box;
 }
 
 int pdfPageCount(const QString &pdfPath)

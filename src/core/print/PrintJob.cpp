@@ -140,7 +140,10 @@ bool runPrintJob(PrintTarget &target, PrintDocuments &documents, const PrintRequ
     if (!printJob(target, documents, request, setup, {0}, order, progress))
         return false;
     if (request.interactive)
-        runtime::prompter().message(order.size() > 1 ? kTurnOverStackMessage : kTurnOverMessage, kTurnOverCaption,
+        runtime::prompter().message(!request.turnOverMessage.isEmpty() ? request.turnOverMessage
+                                    : order.size() > 1              ? kTurnOverStackMessage
+                                                                    : kTurnOverMessage,
+                                    kTurnOverCaption,
                                     MessageIcon::Warning, MessageButtons::Ok);
     if (request.secondPages == SecondPagesOrder::Reversed)
         std::reverse(order.begin(), order.end());

@@ -30,6 +30,9 @@ struct PrintRequest
     // The texts that would be cut on paper, one line each ("" when all fit).
     QString overflows;
     SecondPagesOrder secondPages = SecondPagesOrder::Same;
+    // What the user is asked to turn over between two jobs; "" for a
+    // certificate (or a stack of them). A sheet that is not one says so.
+    QString turnOverMessage;
 };
 
 inline const QString kTurnOverMessage =

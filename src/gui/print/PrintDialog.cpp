@@ -1,5 +1,6 @@
 #include "PrintDialog.h"
 
+#include "AlignmentDialog.h"
 #include "FormFont.h"
 #include "PrintProgressDialog.h"
 #include "documents/DocumentDefinition.h"
@@ -51,6 +52,7 @@ TFDrukuj::TFDrukuj(const PageSurfaces &pages, QWidget *parent) : QDialog(parent)
     connect(PomocButton, &QPushButton::clicked, this, &TFDrukuj::PomocButtonClick);
     connect(DrukujButton, &QPushButton::clicked, this, &TFDrukuj::DrukujButtonClick);
     connect(AnulujButton, &QPushButton::clicked, this, &TFDrukuj::AnulujButtonClick);
+    connect(ArkuszButton, &QPushButton::clicked, this, &TFDrukuj::ArkuszButtonClick);
 }
 
 void TFDrukuj::setDocument(int pageCount, bool portrait, const QString &title, const QString &overflows)
@@ -238,29 +240,34 @@ void TFDrukuj::speedButtonClick(int number)
         checkedPreset();
 }
 
+std::unique_ptr<PrintTarget> TFDrukuj::chosenTarget(const QString &entry, const QString &fileName, bool &duplex)
+{
+    if (entry == kPdfEntry) {
+        const std::optional<QString> path =
+            runtime::prompter().saveFileName(QStringLiteral("Plik PDF|*.pdf"), fileName, QStringLiteral("pdf"));
+        if (!path)
+            return nullptr;
+        duplex = true; // both pages go into the one file
+        return std::make_unique<PdfFileTarget>(*path);
+    }
+    QString problem;
+    std::unique_ptr<PrintTarget> target = printerTarget(entry, problem);
+    if (!target)
+        reportPrintFailure(entry, problem);
+    return target;
+}
+
 void TFDrukuj::DrukujButtonClick()
 {
     const std::optional<MarginPreset> preset = checkedPreset();
     if (!preset)
         return;
     PrintRequest request{m_pageCount, DuplexCheck->isChecked(), *preset, m_title, true, m_overflows};
-    std::unique_ptr<PrintTarget> target;
-    if (DrukarkiComboBox->currentText() == kPdfEntry) {
-        const std::optional<QString> path = runtime::prompter().saveFileName(
-            QStringLiteral("Plik PDF|*.pdf"), QString(m_title).replace(QLatin1Char('/'), QLatin1Char('-')) + QStringLiteral(".pdf"),
-            QStringLiteral("pdf"));
-        if (!path)
-            return;
-        target = std::make_unique<PdfFileTarget>(*path);
-        request.duplex = true; // both pages go into the one file
-    } else {
-        QString problem;
-        target = printerTarget(DrukarkiComboBox->currentText(), problem);
-        if (!target) {
-            reportPrintFailure(DrukarkiComboBox->currentText(), problem);
-            return;
-        }
-    }
+    const std::unique_ptr<PrintTarget> target = chosenTarget(
+        DrukarkiComboBox->currentText(), QString(m_title).replace(QLatin1Char('/'), QLatin1Char('-')) + QStringLiteral(".pdf"),
+        request.duplex);
+    if (!target)
+        return;
     // A job that failed has been reported; the dialog stays open so that the
     // user can choose another printer.
     if (m_batch ? printBatch(*target, request) : runPrintJob(*target, m_pages, request))
@@ -283,6 +290,17 @@ bool TFDrukuj::printBatch(PrintTarget &target, PrintRequest request)
     progress.reset();
     progress.hide();
     return runPrintJob(target, *m_batch, request, &progress);
+}
+
+// The sheet goes to the printer, preset and duplex chosen here; a preset
+// stored from it is then the one this dialog shows.
+void TFDrukuj::ArkuszButtonClick()
+{
+    TFWyrownanie alignment(this);
+    alignment.prepare(DrukarkiComboBox->currentText(), MarginesyComboBox->currentText(), DuplexCheck->isChecked());
+    alignment.exec();
+    if (!alignment.savedName().isEmpty())
+        bFunWczytajListeUstawienMarginesow();
 }
 
 } // namespace krevol

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <array>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -40,6 +41,10 @@ public:
 
     // The last entry of the printer list, which writes the job to a PDF file.
     static const QString kPdfEntry;
+    // The target of printer list entry `entry`: a printer, or for the PDF
+    // entry the file the user names (offered as `fileName`), which holds both
+    // sides, so `duplex` is set. nullptr when cancelled or after the report.
+    static std::unique_ptr<PrintTarget> chosenTarget(const QString &entry, const QString &fileName, bool &duplex);
 
     bool bFunWczytajListeUstawienMarginesow();
     bool bFunWczytajWybraneMarginesy(const QString &key);
@@ -66,6 +71,7 @@ public:
     QComboBox *KolejnoscComboBox = nullptr;
     QLabel *KolejnoscOpisLabel = nullptr;
     QCheckBox *TylkoDaneCheck = nullptr;
+    QPushButton *ArkuszButton = nullptr; // "Arkusz wyrównania…"
     // Per page (0, 1): left, right, top, bottom.
     std::array<std::array<QLineEdit *, 4>, 2> marginEdits{};
     std::array<QToolButton *, 16> speedButtons{}; // SpeedButton1 .. SpeedButton16
@@ -81,6 +87,7 @@ public slots:
     void PomocButtonClick();
     void DrukujButtonClick();
     void AnulujButtonClick();
+    void ArkuszButtonClick();
     void speedButtonClick(int number);
 
 protected:

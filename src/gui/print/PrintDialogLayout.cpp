@@ -127,6 +127,10 @@ void TFDrukuj::buildLayout()
                               QStyle::SP_DialogOkButton);
     AnulujButton = makeButton(this, QStringLiteral("AnulujButton"), QStringLiteral("Anuluj"), {504, 248, 75, 25},
                               QStyle::SP_DialogCancelButton);
+    // In the bottom row's free stretch between "Pomoc" and "Drukuj", under
+    // the page 1 boxes' column: no control of the dialog moves.
+    ArkuszButton = makeButton(this, QStringLiteral("ArkuszButton"), QStringLiteral("Arkusz wyrównania…"),
+                              {208, 248, 193, 25});
 
     buildPositionBox(0, QStringLiteral(" Pozycjonowanie wydruku str 1 "), {208, 8});
     buildPositionBox(1, QStringLiteral(" Pozycjonowanie wydruku str 2 "), {408, 8});
