@@ -94,7 +94,7 @@ void TFWyrownanie::buildLayout()
                 measureEdits[side][mark * 2 + axis] = edit;
             }
     }
-    auto *sideTwoNote = new QLabel(QStringLiteral("Strona 2 pusta: jej ustawienia poprawia się tak jak strony 1."));
+    auto *sideTwoNote = new QLabel(QStringLiteral("Gdy pola strony 2 zostaną puste, jej ustawienia zostaną poprawione tak jak strony 1."));
     sideTwoNote->setWordWrap(true);
     measureGrid->addWidget(sideTwoNote, 5, 0, 1, 5);
     ObliczButton = makeButton(QStringLiteral("ObliczButton"), QStringLiteral("Oblicz"));
