@@ -1,6 +1,7 @@
 #include "CliCommands.h"
 
 #include "CheckCommand.h"
+#include "ImportCommand.h"
 #include "PrintCommand.h"
 #include "RenderCommand.h"
 #include "Session.h"
@@ -43,6 +44,7 @@ int usage()
     printLine(stderr, renderUsage());
     printLine(stderr, printUsage());
     printLine(stderr, checkUsage());
+    printLine(stderr, importUsage());
     return 2;
 }
 
@@ -78,6 +80,8 @@ int runCommand(const QStringList &arguments)
         return printCommand(arguments.mid(1));
     if (!arguments.isEmpty() && arguments[0] == QLatin1String("check"))
         return checkCommand(arguments.mid(1));
+    if (!arguments.isEmpty() && arguments[0] == QLatin1String("import"))
+        return importCommand(arguments.mid(1));
     if (arguments.size() == 1 && arguments[0] == QLatin1String("printers"))
         return printersCommand();
     return usage();

@@ -4,6 +4,7 @@
 //   krevol-przys-cli print ...    a document on a printer, as the print dialog prints it
 //   krevol-przys-cli printers     the installed printers
 //   krevol-przys-cli check ...    the texts that would be cut on paper
+//   krevol-przys-cli import ...   students of a .dlm file or a class list added to a data file
 #include "CliCommands.h"
 #include "StderrPrompter.h"
 #include "system/Fonts.h"

@@ -26,6 +26,7 @@ class PreviewPanel;
 class TFDaneSzkoly;
 class TFDrukuj;
 class TFDaneUcznia;
+class TFImport;
 class TFKalibracja;
 class TFLogi;
 class TFOProgramie;
@@ -137,6 +138,7 @@ private:
     void showPreviewImages();
     QHash<QString, DocumentEditor *> m_documentEditors; // by form name, made when first shown
     TFDaneSzkoly *m_schoolTemplateForm = nullptr;
+    TFImport *m_importForm = nullptr;
     TFDrukuj *m_printDialog = nullptr; // made when first shown, then kept with its state
     TFKalibracja *m_calibrationEditor = nullptr;
 };

@@ -4,8 +4,10 @@
 #include "MainWindow.h"
 
 #include "AboutBox.h"
+#include "ImportDialog.h"
 #include "LogViewer.h"
 #include "SchoolTemplateDialog.h"
+#include "StudentDialog.h"
 #include "calibration/CalibrationEditor.h"
 #include "editors/DocumentEditors.h"
 #include "print/PrintDialog.h"
@@ -124,8 +126,20 @@ void TFGlowna::showCalibrationEditor(bool advanced)
     calibrationEditor()->showFormatting(advanced);
 }
 
+void TFGlowna::showImportDialog()
+{
+    if (!m_importForm)
+        m_importForm = new TFImport(m_session, [this] {
+            // Shown without waiting, above the import dialog and usable while it stays open.
+            m_studentForm->setWindowModality(Qt::ApplicationModal);
+            m_studentForm->show();
+            m_studentForm->raise();
+            m_studentForm->activateWindow();
+        }, this);
+    m_importForm->exec();
+}
+
 // Until their windows exist, these do nothing visible.
-void TFGlowna::showImportDialog() {}
 void TFGlowna::showUpdateForm() {}
 void TFGlowna::startUpdateCheck(bool) {}
 

@@ -22,13 +22,6 @@ namespace {
 constexpr int kRowHeight = 28;
 constexpr int kTop = 12;
 
-// An ASCII first letter becomes a capital; any other first character stays.
-QString capitalised(const QString &text)
-{
-    if (text.isEmpty() || text.at(0) < QLatin1Char('a') || text.at(0) > QLatin1Char('z'))
-        return text;
-    return text.at(0).toUpper() + text.mid(1);
-}
 
 } // namespace
 
@@ -195,8 +188,8 @@ void TFDaneUcznia::OKButtonClick()
 {
     if (!checkFields())
         return;
-    setFieldText(student::kFirstName, capitalised(fieldText(student::kFirstName)));
-    setFieldText(student::kSurname, capitalised(fieldText(student::kSurname)));
+    setFieldText(student::kFirstName, StudentModel::capitalised(fieldText(student::kFirstName)));
+    setFieldText(student::kSurname, StudentModel::capitalised(fieldText(student::kSurname)));
     StudentModel &data = m_session.student();
     const QString key = fieldText(student::kSurname) + QLatin1Char(' ') + fieldText(student::kFirstName);
     StudentStore store(m_session);

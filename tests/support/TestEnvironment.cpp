@@ -1,5 +1,6 @@
 #include "TestEnvironment.h"
 
+#include "datafile/StudentBlock.h"
 #include "system/Cp1250.h"
 #include "system/FileAssociation.h"
 #include "system/Runtime.h"
@@ -94,6 +95,15 @@ void writeLines(const QString &path, const QStringList &lines)
         bytes += encoded + "\r\n";
     }
     writeBytes(path, bytes);
+}
+
+QStringList headers(const QString &path)
+{
+    QStringList keys;
+    for (const QString &line : readLines(path))
+        if (line.startsWith(block::kHeaderTag))
+            keys << block::keyOfHeader(line);
+    return keys;
 }
 
 QStringList readLines(const QString &path)
