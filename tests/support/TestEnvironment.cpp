@@ -21,6 +21,8 @@ TestEnvironment::TestEnvironment()
     QDir(root()).mkpath(QStringLiteral("userdata"));
     QDir(root()).mkpath(QStringLiteral("program"));
     qputenv("XDG_DATA_HOME", userDataFolder().toLocal8Bit());
+    // The start-up update check meets a closed port at once, never the internet.
+    qputenv("KREVOL_UPDATE_SERVER", "https://127.0.0.1:1");
     runtime::setProgramFolderOverride(programFolder());
     runtime::setPrompter(&prompter);
     runtime::setClock(&clock);
@@ -40,6 +42,7 @@ TestEnvironment::~TestEnvironment()
         qputenv("XDG_DATA_HOME", m_oldXdgDataHome);
     else
         qunsetenv("XDG_DATA_HOME");
+    qunsetenv("KREVOL_UPDATE_SERVER");
 }
 
 QString TestEnvironment::userDataFolder() const { return root() + QStringLiteral("/userdata"); }

@@ -7,7 +7,9 @@ namespace krevol {
 UpdateServer UpdateServer::builtIn()
 {
     UpdateServer server;
-    server.base = QUrl(QStringLiteral(KREVOL_UPDATE_SERVER));
+    // The environment may point the program at another server (a local mirror, the tests).
+    const QString chosen = qEnvironmentVariable("KREVOL_UPDATE_SERVER");
+    server.base = QUrl(chosen.isEmpty() ? QStringLiteral(KREVOL_UPDATE_SERVER) : chosen);
     server.publicKey = QByteArray::fromHex(KREVOL_UPDATE_PUBLIC_KEY);
     return server;
 }

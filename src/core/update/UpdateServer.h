@@ -21,7 +21,8 @@ struct UpdateServer
     QList<QSslCertificate> trustedCertificates;
     int timeoutMs = 30000;                // a transfer silent this long fails
 
-    // The program's own server and key, from the build settings.
+    // The program's own server and key, from the build settings; the
+    // environment variable KREVOL_UPDATE_SERVER overrides the address.
     static UpdateServer builtIn();
     QUrl url(const QString &path) const;
     // HTTPS only; plain HTTP is accepted for a loopback address (tests).
