@@ -5,6 +5,8 @@
 #include "system/ErrorReport.h"
 #include "system/Runtime.h"
 
+#include "FormFont.h"
+
 #include <QListWidget>
 #include <QPushButton>
 
@@ -17,6 +19,7 @@ TFImport::TFImport(Session &session, std::function<void()> showStudentForm, QWid
     setWindowTitle(QStringLiteral("Importuj dane uczniów"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     // One row below the design's buttons holds "Importuj wszystkich".
+    setFont(formFont()); // the design's sizes are for the forms' small font
     setFixedSize(283, 376);
     ListaUczniowListBox = new QListWidget(this);
     ListaUczniowListBox->setObjectName(QStringLiteral("ListaUczniowListBox"));

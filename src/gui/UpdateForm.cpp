@@ -6,6 +6,8 @@
 #include "update/UpdateDownload.h"
 
 #include <QDesktopServices>
+#include "FormFont.h"
+
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -19,6 +21,7 @@ TFAktualizacja::TFAktualizacja(std::function<void()> closeWithoutAsking, QWidget
     setObjectName(QStringLiteral("TFAktualizacja"));
     setWindowTitle(QStringLiteral("Aktualizacja"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+    setFont(formFont()); // the design's sizes are for the forms' small font
     setFixedSize(402, 118);
     auto label = [this](const char *name, const QString &text, int x, int y) {
         auto *l = new QLabel(text, this);

@@ -73,6 +73,8 @@ private slots:
             QCOMPARE(env->prompter.calls().last().filter, QStringLiteral("Dolmenta|*.dlm|Lista uczniów CSV|*.csv"));
             QCOMPARE(dialog->ListaUczniowListBox->count(), 2);
             QCOMPARE(dialog->ListaUczniowListBox->item(0)->text(), QStringLiteral("Zając Ola"));
+            if (qEnvironmentVariableIsSet("KREVOL_SHOTS")) // a picture to look at
+                dialog->grab().save(qEnvironmentVariable("KREVOL_SHOTS") + "/import.png");
             dialog->AddButton->click();
             const PromptCall &asked = env->prompter.calls().last();
             QCOMPARE(asked.text, QStringLiteral("Zaznacz ucznia którego dane mają zostać importowane"));

@@ -90,6 +90,8 @@ private slots:
             QCOMPARE(form->NWersjaLabel->text(), QStringLiteral("2.0.0"));
             QCOMPARE(form->StatusLabel->text(), status);
             QCOMPARE(form->ZamknijButton->text(), button);
+            if (qEnvironmentVariableIsSet("KREVOL_SHOTS")) // a picture to look at
+                form->grab().save(qEnvironmentVariable("KREVOL_SHOTS") + "/update-" + button + ".png");
             if (goodSignature) {
                 QCOMPARE(form->Postep->maximum(), 1050);
                 QCOMPARE(form->Postep->value(), 1050);
