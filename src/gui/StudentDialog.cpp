@@ -4,6 +4,7 @@
 #include "Session.h"
 #include "TypingLimit.h"
 #include "datafile/StudentStore.h"
+#include "documents/PeselCheck.h"
 #include "documents/SuggestionLists.h"
 #include "system/FileOps.h"
 #include "system/ErrorReport.h"
@@ -180,6 +181,18 @@ bool TFDaneUcznia::checkFields()
             refuse(refusal, it.key());
             return false;
         }
+    }
+    // A number that fails its own check, or disagrees with the date or the
+    // gender, is stored only when the user says so.
+    const PeselProblem pesel = checkPesel(fieldText(student::kPesel), fieldText(student::kBirthDay),
+                                          fieldText(student::kBirthYear), fieldText(student::kGender));
+    if (pesel != PeselProblem::None
+        && runtime::prompter().message(peselQuestion(pesel), QStringLiteral("PESEL"), MessageIcon::Warning,
+                                       MessageButtons::YesNo)
+            != MessageAnswer::Yes) {
+        if (QWidget *peselField = field(student::kPesel))
+            peselField->setFocus();
+        return false;
     }
     return true;
 }

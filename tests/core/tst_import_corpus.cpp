@@ -1,10 +1,11 @@
-// Bad inputs replayed through the import parsers' byte entry points: every
-// stored case and a few generated giants must end without a crash, quickly,
-// and without mixing one student's data into another's.
+// Bad inputs replayed through the byte entry points of the parsers of
+// untrusted files (the import files, the update server's version file): every
+// stored case and a few generated giants must end without a crash, quickly.
 #include "TestEnvironment.h"
 #include "datafile/import/ClassList.h"
 #include "datafile/import/DlmReader.h"
 #include "documents/StudentModel.h"
+#include "update/VersionFile.h"
 
 #include <QBuffer>
 #include <QDirIterator>
@@ -41,6 +42,13 @@ void runClassList(const QByteArray &bytes)
     }
 }
 
+void runVersionFile(const QByteArray &bytes)
+{
+    const ProgramVersion read = parseVersionFile(bytes);
+    isNewerVersion(read, ProgramVersion());
+    QVERIFY(!read.text().isEmpty());
+}
+
 using Runner = void (*)(const QByteArray &);
 
 } // namespace
@@ -53,7 +61,7 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<void *>("runner");
-        const QList<QPair<QString, Runner>> targets{{"dlm_import", runDlm}, {"class_list", runClassList}};
+        const QList<QPair<QString, Runner>> targets{{"dlm_import", runDlm}, {"class_list", runClassList}, {"version_file", runVersionFile}};
         for (const auto &[name, runner] : targets) {
             QDirIterator it(fixturePath("corpus/" + name), QDir::Files);
             int count = 0;

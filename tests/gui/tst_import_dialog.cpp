@@ -50,7 +50,7 @@ private slots:
         for (const QString &name : {QStringLiteral("Zając Ola"), QStringLiteral("Abacki Jan")}) {
             lines << block::headerLine(name) << "\t<DANE UCZNIA DOLMENTA>"
                   << fieldLine(student::kSurname, name.section(' ', 0, 0))
-                  << fieldLine(student::kFirstName, name.section(' ', 1)) << fieldLine(student::kPesel, "05231212376")
+                  << fieldLine(student::kFirstName, name.section(' ', 1)) << fieldLine(student::kPesel, "99090101247")
                   << fieldLine(student::kGender, "kobieta")
                   << "\t</DANE UCZNIA DOLMENTA>" << block::kEndLine;
         }
