@@ -6,7 +6,8 @@ packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libqt6svg6-dev libcups2
           cups cups-client cups-bsd printer-driver-cups-pdf
           fontconfig fonts-liberation fonts-liberation2 fonts-dejavu-core
           xvfb xauth imagemagick poppler-utils xdotool
-          qt6-translations-l10n desktop-file-utils)
+          qt6-translations-l10n desktop-file-utils
+          libssl-dev openssl python3)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

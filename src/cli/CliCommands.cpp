@@ -3,6 +3,7 @@
 #include "AlignmentCommands.h"
 #include "BatchCommand.h"
 #include "CheckCommand.h"
+#include "ImportCommand.h"
 #include "PrintCommand.h"
 #include "RenderCommand.h"
 #include "Session.h"
@@ -47,6 +48,7 @@ int usage()
     printLine(stderr, checkUsage());
     printLine(stderr, batchUsage());
     printLine(stderr, alignmentUsage());
+    printLine(stderr, importUsage());
     return 2;
 }
 
@@ -88,6 +90,8 @@ int runCommand(const QStringList &arguments)
         return alignmentSheetCommand(arguments.mid(1));
     if (!arguments.isEmpty() && arguments[0] == QLatin1String("preset-from-marks"))
         return presetFromMarksCommand(arguments.mid(1));
+    if (!arguments.isEmpty() && arguments[0] == QLatin1String("import"))
+        return importCommand(arguments.mid(1));
     if (arguments.size() == 1 && arguments[0] == QLatin1String("printers"))
         return printersCommand();
     return usage();

@@ -6,6 +6,7 @@
 //   krevol-przys-cli check ...    the texts that would be cut on paper
 //   krevol-przys-cli alignment-sheet ... / preset-from-marks ...
 //                                 the printer alignment sheet and the preset measured from it
+//   krevol-przys-cli import ...   students of a .dlm file or a class list added to a data file
 #include "CliCommands.h"
 #include "StderrPrompter.h"
 #include "system/Fonts.h"

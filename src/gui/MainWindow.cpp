@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "update/DetachedTasks.h"
 
 #include "AboutBox.h"
 #include "LinkedScrollAreas.h"
@@ -53,6 +54,9 @@ TFGlowna::TFGlowna(QWidget *parent) : QMainWindow(parent)
 TFGlowna::~TFGlowna()
 {
     m_session.viewport = nullptr;
+    // An update check or download still running gets a short moment to end
+    // before the window it reports to goes away.
+    waitForDetachedTasks(2000);
 }
 
 void TFGlowna::showPreviewImages()

@@ -2,6 +2,7 @@
 // TFGlowna, the main window: the student tree with each student's documents,
 // the two preview pages "Strona 1" and "Strona 2", and every command.
 #include "Session.h"
+#include "update/UpdateServer.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -26,6 +27,8 @@ class PreviewPanel;
 class TFDaneSzkoly;
 class TFDrukuj;
 class TFDaneUcznia;
+class TFAktualizacja;
+class TFImport;
 class TFKalibracja;
 class TFLogi;
 class TFOProgramie;
@@ -55,6 +58,9 @@ public:
     // The calibration editor, made when first needed and then kept with its
     // settings (the grade sheet editors open its font-only mode).
     TFKalibracja *calibrationEditor();
+    // Where the update check and download go (the tests' own server).
+    void setUpdateServer(const UpdateServer &server) { m_updateServer = server; }
+    TFAktualizacja *updateForm();
 
     // Controls other code and the tests reach by their names.
     QTreeWidget *TreeView = nullptr;
@@ -140,6 +146,9 @@ private:
     void showPreviewImages();
     QHash<QString, DocumentEditor *> m_documentEditors; // by form name, made when first shown
     TFDaneSzkoly *m_schoolTemplateForm = nullptr;
+    TFImport *m_importForm = nullptr;
+    TFAktualizacja *m_updateForm = nullptr;
+    UpdateServer m_updateServer = UpdateServer::builtIn();
     TFDrukuj *m_printDialog = nullptr; // made when first shown, then kept with its state
     TFKalibracja *m_calibrationEditor = nullptr;
 };

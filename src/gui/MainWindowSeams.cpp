@@ -4,8 +4,12 @@
 #include "MainWindow.h"
 
 #include "AboutBox.h"
+#include "ImportDialog.h"
 #include "LogViewer.h"
 #include "SchoolTemplateDialog.h"
+#include "StudentDialog.h"
+#include "GuiThreadPrompter.h"
+#include "UpdateForm.h"
 #include "calibration/CalibrationEditor.h"
 #include "editors/DocumentEditors.h"
 #include "print/PrintDialog.h"
@@ -13,8 +17,12 @@
 #include "documents/DocumentDefinition.h"
 #include "render/DocumentRenderer.h"
 #include "system/Folders.h"
+#include "update/DetachedTasks.h"
+#include "update/UpdateCheck.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QPointer>
 #include <QTimer>
 #include <QUrl>
 
@@ -129,9 +137,61 @@ void TFGlowna::showCalibrationEditor(bool advanced)
     calibrationEditor()->showFormatting(advanced);
 }
 
-// Until their windows exist, these do nothing visible.
-void TFGlowna::showImportDialog() {}
-void TFGlowna::showUpdateForm() {}
-void TFGlowna::startUpdateCheck(bool) {}
+void TFGlowna::showImportDialog()
+{
+    if (!m_importForm)
+        m_importForm = new TFImport(m_session, [this] {
+            // Shown without waiting, above the import dialog and usable while it stays open.
+            m_studentForm->setWindowModality(Qt::ApplicationModal);
+            m_studentForm->show();
+            m_studentForm->raise();
+            m_studentForm->activateWindow();
+        }, this);
+    m_importForm->exec();
+}
+
+TFAktualizacja *TFGlowna::updateForm()
+{
+    if (!m_updateForm) {
+        m_updateForm = new TFAktualizacja([this] { m_session.closeWithoutAsking = true; }, this);
+        m_updateForm->setServer(m_updateServer);
+    }
+    return m_updateForm;
+}
+
+void TFGlowna::showUpdateForm()
+{
+    updateForm()->exec();
+}
+
+void TFGlowna::startUpdateCheck(bool manual)
+{
+    // The check runs on its own thread; it reads the changed flag and hands
+    // the download over on the GUI thread, and only while the window lives.
+    QPointer<TFGlowna> window(this);
+    UpdateHandOver handOver;
+    handOver.changed = [window] {
+        bool changed = false;
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [&] { changed = window && window->m_session.changed; },
+                                  Qt::BlockingQueuedConnection);
+        return changed;
+    };
+    handOver.showUpdateForm = [window](const ProgramVersion &program, const ProgramVersion &server) {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [window, program, server] {
+            if (!window) {
+                releaseUpdateForm();
+                return;
+            }
+            window->updateForm()->setVersions(program, server);
+            window->AktualizacjaTimer->start();
+        }, Qt::QueuedConnection);
+    };
+    const UpdateServer server = m_updateServer;
+    const CheckMode mode = manual ? CheckMode::Manual : CheckMode::Automatic;
+    startDetachedTask([mode, server, handOver] {
+        GuiThreadPrompter prompter;
+        vFunSprawdzAktualizacje(mode, server, prompter, handOver);
+    });
+}
 
 } // namespace krevol

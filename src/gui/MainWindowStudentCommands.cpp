@@ -26,10 +26,7 @@ void TFGlowna::DodajUczniaToolButtonClick()
     m_session.changed = true;
     m_session.student().editMode = false;
     // A new student's block is written with empty documents.
-    m_session.clearForms({QStringLiteral("TFDaneUcznia"), QStringLiteral("TFKlasa1"), QStringLiteral("TFKlasa2"),
-                          QStringLiteral("TFKoniec"), QStringLiteral("TFArkuszStr1"), QStringLiteral("TFArkuszStr1b"),
-                          QStringLiteral("TFArkuszStr2"), QStringLiteral("TFArkuszStr2b"), QStringLiteral("TFArkuszStr3b"),
-                          QStringLiteral("TFArkuszStr4b"), QStringLiteral("TFArkuszStr5b")});
+    m_session.clearForms(StudentStore::formAddOrder());
     m_studentForm->exec();
     StudentStore(m_session).bFunWczytajListeUczniow();
 }

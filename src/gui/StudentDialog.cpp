@@ -4,6 +4,7 @@
 #include "Session.h"
 #include "TypingLimit.h"
 #include "datafile/StudentStore.h"
+#include "documents/PeselCheck.h"
 #include "documents/SuggestionLists.h"
 #include "system/FileOps.h"
 #include "system/ErrorReport.h"
@@ -22,13 +23,6 @@ namespace {
 constexpr int kRowHeight = 28;
 constexpr int kTop = 12;
 
-// An ASCII first letter becomes a capital; any other first character stays.
-QString capitalised(const QString &text)
-{
-    if (text.isEmpty() || text.at(0) < QLatin1Char('a') || text.at(0) > QLatin1Char('z'))
-        return text;
-    return text.at(0).toUpper() + text.mid(1);
-}
 
 } // namespace
 
@@ -188,6 +182,18 @@ bool TFDaneUcznia::checkFields()
             return false;
         }
     }
+    // A number that fails its own check, or disagrees with the date or the
+    // gender, is stored only when the user says so.
+    const PeselProblem pesel = checkPesel(fieldText(student::kPesel), fieldText(student::kBirthDay),
+                                          fieldText(student::kBirthYear), fieldText(student::kGender));
+    if (pesel != PeselProblem::None
+        && runtime::prompter().message(peselQuestion(pesel), QStringLiteral("PESEL"), MessageIcon::Warning,
+                                       MessageButtons::YesNo)
+            != MessageAnswer::Yes) {
+        if (QWidget *peselField = field(student::kPesel))
+            peselField->setFocus();
+        return false;
+    }
     return true;
 }
 
@@ -195,8 +201,8 @@ void TFDaneUcznia::OKButtonClick()
 {
     if (!checkFields())
         return;
-    setFieldText(student::kFirstName, capitalised(fieldText(student::kFirstName)));
-    setFieldText(student::kSurname, capitalised(fieldText(student::kSurname)));
+    setFieldText(student::kFirstName, StudentModel::capitalised(fieldText(student::kFirstName)));
+    setFieldText(student::kSurname, StudentModel::capitalised(fieldText(student::kSurname)));
     StudentModel &data = m_session.student();
     const QString key = fieldText(student::kSurname) + QLatin1Char(' ') + fieldText(student::kFirstName);
     StudentStore store(m_session);

@@ -13,18 +13,6 @@
 using namespace krevol;
 using namespace krevol::test;
 
-namespace {
-
-QStringList headers(const QString &path)
-{
-    QStringList keys;
-    for (const QString &line : readLines(path))
-        if (line.startsWith(block::kHeaderTag))
-            keys << block::keyOfHeader(line);
-    return keys;
-}
-
-} // namespace
 
 class StudentStoreTest : public QObject
 {

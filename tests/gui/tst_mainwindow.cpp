@@ -296,7 +296,7 @@ private slots:
             type(dialog, student::kSurname, QStringLiteral("Kot"));
             type(dialog, student::kFirstName, QStringLiteral("Ewa"));
             type(dialog, student::kGender, QStringLiteral("kobieta"));
-            type(dialog, student::kPesel, QStringLiteral("08210501234"));
+            type(dialog, student::kPesel, QStringLiteral("99090101247"));
             dialog->OKButton->click();
         });
         window->EdytujDaneUczniaToolButtonClick();
@@ -331,7 +331,7 @@ private slots:
             type(dialog, student::kSurname, QStringLiteral("wrona"));
             type(dialog, student::kFirstName, QStringLiteral("ćma"));
             type(dialog, student::kGender, QStringLiteral("kobieta"));
-            type(dialog, student::kPesel, QStringLiteral("08210501234"));
+            type(dialog, student::kPesel, QStringLiteral("99090101247"));
             type(dialog, student::kBirthTown, QStringLiteral("Łowicz"));
             dialog->OKButton->click();
         });
@@ -394,6 +394,30 @@ private slots:
         QVERIFY(!QFile::exists(env->workingPath("data_temp.tmp")));
     }
 
+    // A wrong PESEL number is a warning the user may pass: No keeps the
+    // dialog open with nothing stored, Yes stores the student.
+    void aWrongPeselIsStoredOnlyWhenTheUserSaysSo()
+    {
+        for (const MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+            env->prompter.clear();
+            env->prompter.answer(answer);
+            bool stayedOpen = false;
+            whenShown<TFDaneUcznia>([&](TFDaneUcznia *dialog) {
+                type(dialog, student::kSurname, QStringLiteral("Kos"));
+                type(dialog, student::kFirstName, QStringLiteral("Ala"));
+                type(dialog, student::kGender, QStringLiteral("kobieta"));
+                type(dialog, student::kPesel, QStringLiteral("99090101248"));
+                dialog->OKButton->click();
+                stayedOpen = dialog->isVisible();
+            });
+            window->DodajUczniaToolButtonClick();
+            QCOMPARE(messages(), QStringList{"Numer PESEL jest niepoprawny (cyfra kontrolna) – czy mimo to zapisać ?"});
+            QCOMPARE(env->prompter.calls().first().buttons, MessageButtons::YesNo);
+            QCOMPARE(stayedOpen, answer == MessageAnswer::No);
+            QCOMPARE(topLevelTexts(), answer == MessageAnswer::Yes ? QStringList{"Kos Ala"} : QStringList());
+        }
+    }
+
     void addingAnExistingStudentAsksBeforeReplacing()
     {
         window->openFromCommandLine(classFile);
@@ -403,7 +427,7 @@ private slots:
             type(dialog, student::kSurname, QStringLiteral("lis"));
             type(dialog, student::kFirstName, QStringLiteral("ewa"));
             type(dialog, student::kGender, QStringLiteral("kobieta"));
-            type(dialog, student::kPesel, QStringLiteral("08210501234"));
+            type(dialog, student::kPesel, QStringLiteral("99090101247"));
             dialog->OKButton->click();
             stayedOpen = dialog->isVisible();
         });
@@ -426,7 +450,7 @@ private slots:
             type(dialog, student::kSurname, QStringLiteral("Lis"));
             type(dialog, student::kFirstName, QStringLiteral("Ewa"));
             type(dialog, student::kGender, QStringLiteral("kobieta"));
-            type(dialog, student::kPesel, QStringLiteral("08210501234"));
+            type(dialog, student::kPesel, QStringLiteral("99090101247"));
             dialog->OKButton->click();
         });
         window->EdytujDaneUczniaToolButtonClick();

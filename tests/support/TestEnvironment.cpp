@@ -1,5 +1,6 @@
 #include "TestEnvironment.h"
 
+#include "datafile/StudentBlock.h"
 #include "system/Cp1250.h"
 #include "system/FileAssociation.h"
 #include "system/Runtime.h"
@@ -20,6 +21,8 @@ TestEnvironment::TestEnvironment()
     QDir(root()).mkpath(QStringLiteral("userdata"));
     QDir(root()).mkpath(QStringLiteral("program"));
     qputenv("XDG_DATA_HOME", userDataFolder().toLocal8Bit());
+    // The start-up update check meets a closed port at once, never the internet.
+    qputenv("KREVOL_UPDATE_SERVER", "https://127.0.0.1:1");
     runtime::setProgramFolderOverride(programFolder());
     runtime::setPrompter(&prompter);
     runtime::setClock(&clock);
@@ -39,6 +42,7 @@ TestEnvironment::~TestEnvironment()
         qputenv("XDG_DATA_HOME", m_oldXdgDataHome);
     else
         qunsetenv("XDG_DATA_HOME");
+    qunsetenv("KREVOL_UPDATE_SERVER");
 }
 
 QString TestEnvironment::userDataFolder() const { return root() + QStringLiteral("/userdata"); }
@@ -94,6 +98,15 @@ void writeLines(const QString &path, const QStringList &lines)
         bytes += encoded + "\r\n";
     }
     writeBytes(path, bytes);
+}
+
+QStringList headers(const QString &path)
+{
+    QStringList keys;
+    for (const QString &line : readLines(path))
+        if (line.startsWith(block::kHeaderTag))
+            keys << block::keyOfHeader(line);
+    return keys;
 }
 
 QStringList readLines(const QString &path)

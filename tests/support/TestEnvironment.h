@@ -42,7 +42,9 @@ private:
 
 // Reads and writes Windows-1250 text with CR LF the way the program's files are.
 void writeLines(const QString &path, const QStringList &lines);
-QStringList readLines(const QString &path);   // fails the test's expectations if a line lacks CR
+QStringList readLines(const QString &path);
+// The keys of the student block headers of a data file, in file order.
+QStringList headers(const QString &path);   // fails the test's expectations if a line lacks CR
 void writeBytes(const QString &path, const QByteArray &bytes);
 QByteArray readBytes(const QString &path);
 QString fixturePath(const QString &relative);

@@ -30,6 +30,16 @@ const QStringList &StudentStore::formLoadOrder()
     return order;
 }
 
+const QStringList &StudentStore::formAddOrder()
+{
+    static const QStringList order{
+        QStringLiteral("TFDaneUcznia"), QStringLiteral("TFKlasa1"), QStringLiteral("TFKlasa2"),
+        QStringLiteral("TFKoniec"), QStringLiteral("TFArkuszStr1"), QStringLiteral("TFArkuszStr1b"),
+        QStringLiteral("TFArkuszStr2"), QStringLiteral("TFArkuszStr2b"), QStringLiteral("TFArkuszStr3b"),
+        QStringLiteral("TFArkuszStr4b"), QStringLiteral("TFArkuszStr5b")};
+    return order;
+}
+
 QString StudentStore::scratchPath() const
 {
     // Beside the working copy, so the finished scratch file can replace it by a rename.

@@ -36,6 +36,8 @@ public:
 
     // The order in which loading empties and fills the forms.
     static const QStringList &formLoadOrder();
+    // The order in which a new student (added or imported) empties them.
+    static const QStringList &formAddOrder();
 
 private:
     QString scratchPath() const;

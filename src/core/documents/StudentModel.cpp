@@ -11,6 +11,13 @@ QString StudentModel::genderFromStored(const QString &value)
     return value == student::kMale ? student::kMale : student::kFemale;
 }
 
+QString StudentModel::capitalised(const QString &text)
+{
+    if (text.isEmpty() || text.at(0) < QLatin1Char('a') || text.at(0) > QLatin1Char('z'))
+        return text;
+    return text.at(0).toUpper() + text.mid(1);
+}
+
 void StudentModel::vFunWyczyscDaneUcznia()
 {
     const QString year = text(student::kBirthYear);
@@ -25,6 +32,13 @@ void StudentModel::vFunWyczyscDaneUcznia()
     setText(student::kBirthYear, year);
     setText(student::kBirthTown, town);
     setText(student::kBirthVoivodeship, voivodeship);
+}
+
+void StudentModel::clearAll()
+{
+    vFunWyczyscDaneUcznia();
+    for (const QString &name : {student::kBirthYear, student::kBirthTown, student::kBirthVoivodeship, student::kGender})
+        setText(name, QString());
 }
 
 void StudentModel::vFunZapiszDaneUcznia(QStringList &out) const

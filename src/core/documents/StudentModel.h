@@ -30,6 +30,9 @@ public:
     // Empties the form but keeps year, town and voivodeship of birth (they
     // carry over to the next new student) and the chosen gender.
     void vFunWyczyscDaneUcznia();
+    // Empties every field, the carried-over ones and the gender too (a list
+    // of students read in one go must not lend one student's data to the next).
+    void clearAll();
     void vFunZapiszDaneUcznia(QStringList &out) const;
     // Reads the student section and computes the current key.
     void vFunWczytajDaneUcznia(LineSource &in);
@@ -42,6 +45,10 @@ public:
     QString currentKey;   // the key of the student as last read or stored
     QString keyWhenShown; // the key before the dialog's edit
     bool editMode = false;
+
+    // An ASCII first letter becomes a capital; any other first character stays
+    // (how the form stores surname and first name).
+    static QString capitalised(const QString &text);
 
     // "mężczyzna" only for that exact text; otherwise the female item.
     static QString genderFromStored(const QString &value);

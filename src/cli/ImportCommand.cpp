@@ -1,0 +1,55 @@
+#include "ImportCommand.h"
+
+#include "DocumentArguments.h"
+#include "Session.h"
+#include "datafile/import/StudentImport.h"
+#include "documents/DocumentDefinition.h"
+#include "system/FileOps.h"
+
+#include <cstdio>
+
+namespace krevol {
+
+QString importUsage()
+{
+    return QStringLiteral("użycie: krevol-przys-cli import PLIK.kbrp ŹRÓDŁO.dlm|ŹRÓDŁO.csv [--all|--student UCZEŃ]");
+}
+
+int importCommand(const QStringList &arguments)
+{
+    QStringList positional;
+    QStringList onlyKeys;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--student") && i + 1 < arguments.size())
+            onlyKeys << arguments[++i];
+        else if (arguments[i] != QLatin1String("--all"))
+            positional << arguments[i];
+    }
+    if (positional.size() != 2 || positional[0].startsWith(QLatin1String("--")))
+        return fail(importUsage(), 2);
+    const QString &dataFile = positional[0];
+    StudentImportFile source;
+    if (!source.load(positional[1]))
+        return fail(QStringLiteral("Nie można odczytać pliku: ") + positional[1], 1);
+    for (const QString &key : onlyKeys) {
+        bool listed = false;
+        for (const QString &listedKey : source.keys())
+            listed = listed || asciiUpper(listedKey) == asciiUpper(key);
+        if (!listed)
+            return fail(QStringLiteral("Brak ucznia w pliku: ") + key, 1);
+    }
+    // The data file is written in place, atomically; a new one is made when missing.
+    Session session;
+    session.setWorkingCopyPath(dataFile);
+    const ImportSummary summary = source.importAll(session, onlyKeys);
+    if (summary.writeFailed)
+        return fail(QStringLiteral("Błąd zapisu pliku: ") + dataFile + QStringLiteral("\nKod błędu: ")
+                        + QString::number(summary.writeErrorCode),
+                    1);
+    std::fprintf(stdout, "%s\n", summary.message().toUtf8().constData());
+    for (const QString &error : summary.errors)
+        std::fprintf(stderr, "%s\n", error.toUtf8().constData());
+    return summary.errors.isEmpty() ? 0 : 1;
+}
+
+} // namespace krevol

@@ -1,0 +1,34 @@
+#include "BoundedLineReader.h"
+
+#include "system/Cp1250.h"
+
+#include <QIODevice>
+
+namespace krevol {
+
+bool BoundedLineReader::readLine(QString &line)
+{
+    line.clear();
+    if (m_device.atEnd())
+        return false;
+    QByteArray bytes = m_device.readLine(kMaxLineBytes);
+    if (bytes.isEmpty() && m_device.atEnd())
+        return false;
+    if (bytes.endsWith('\n')) {
+        bytes.chop(1);
+    } else {
+        // Cut at the limit: skip the rest of the line in bounded pieces.
+        while (!m_device.atEnd()) {
+            const QByteArray rest = m_device.readLine(kMaxLineBytes);
+            if (rest.isEmpty() || rest.endsWith('\n'))
+                break;
+        }
+    }
+    if (bytes.endsWith('\r'))
+        bytes.chop(1);
+    ++m_lineNumber;
+    line = cp1250::decode(bytes);
+    return true;
+}
+
+} // namespace krevol

@@ -1,0 +1,101 @@
+#include "DlmReader.h"
+
+#include "BoundedLineReader.h"
+#include "datafile/StudentBlock.h"
+#include "documents/DocumentDefinition.h"
+#include "documents/LineSource.h"
+#include "documents/StudentModel.h"
+
+#include <QBuffer>
+
+namespace krevol {
+namespace {
+
+// The lines of one block after its header. Stops at the next header (kept
+// for the caller, who goes on from there) and at the block's end line.
+class DlmBlockSource : public LineSource
+{
+public:
+    explicit DlmBlockSource(BoundedLineReader &reader) : m_reader(reader) {}
+    bool nextLine(QString &line) override
+    {
+        if (m_atEdge || !m_reader.readLine(line))
+            return false;
+        if (block::isHeader(line)) {
+            m_nextHeader = line;
+            m_atEdge = true;
+            return false;
+        }
+        if (block::isEndLine(line)) {
+            m_atEdge = true;
+            return false;
+        }
+        return true;
+    }
+    // The header that ended this block, or an empty string.
+    const QString &nextHeader() const { return m_nextHeader; }
+
+private:
+    BoundedLineReader &m_reader;
+    QString m_nextHeader;
+    bool m_atEdge = false;
+};
+
+} // namespace
+
+QStringList dlmStudentKeys(QIODevice &in)
+{
+    BoundedLineReader reader(in);
+    QStringList keys;
+    QString line;
+    while (reader.readLine(line))
+        if (block::isHeader(line))
+            keys << block::keyOfHeader(line);
+    return keys;
+}
+
+QStringList dlmStudentKeys(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return dlmStudentKeys(buffer);
+}
+
+bool dlmImportStudent(QIODevice &in, const QString &key, StudentModel &student)
+{
+    const QString wanted = asciiUpper(block::headerLine(key));
+    BoundedLineReader reader(in);
+    QString line;
+    while (reader.readLine(line)) {
+        if (block::isHeader(line) && asciiUpper(line).startsWith(wanted)) {
+            DlmBlockSource block(reader);
+            student.vFunImportujDaneUcznia(block);
+            return true;
+        }
+    }
+    return false;
+}
+
+void forEachDlmStudent(QIODevice &in, StudentModel &student,
+                       const std::function<void(const QString &key, int line)> &each)
+{
+    BoundedLineReader reader(in);
+    QString line;
+    bool haveHeader = false;
+    while (haveHeader || reader.readLine(line)) {
+        haveHeader = false;
+        if (!block::isHeader(line))
+            continue;
+        const int headerLine = reader.lineNumber();
+        DlmBlockSource block(reader);
+        student.vFunImportujDaneUcznia(block);
+        each(block::keyOfHeader(line), headerLine);
+        if (!block.nextHeader().isEmpty()) {
+            line = block.nextHeader();
+            haveHeader = true;
+        }
+    }
+}
+
+} // namespace krevol

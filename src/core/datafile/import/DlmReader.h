@@ -1,0 +1,31 @@
+#pragma once
+// The student blocks of a lower-secondary school file (".dlm"): the same
+// block framing as a data file, with the student section the import reader of
+// the student data takes. The file is only read and never trusted: each
+// reader stops at the edge of its block, so a block that lacks its closing
+// line lends nothing to the next student.
+#include <QByteArray>
+#include <QStringList>
+#include <functional>
+
+class QIODevice;
+
+namespace krevol {
+
+class StudentModel;
+
+// The keys of the blocks in file order ("Wczytaj plik").
+QStringList dlmStudentKeys(QIODevice &in);
+QStringList dlmStudentKeys(const QByteArray &bytes);
+
+// Runs the student data's import reader on the first block whose upper-cased
+// header names the key (a to z upper-cased); false, with the student data
+// untouched, when no block does.
+bool dlmImportStudent(QIODevice &in, const QString &key, StudentModel &student);
+
+// Every block in file order, in one pass: the student data is filled from the
+// block, then `each` gets the block's key and the line number of its header.
+void forEachDlmStudent(QIODevice &in, StudentModel &student,
+                       const std::function<void(const QString &key, int line)> &each);
+
+} // namespace krevol

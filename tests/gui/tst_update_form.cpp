@@ -1,0 +1,126 @@
+// The update as a user meets it: "Sprawdź czy jest nowa wersja" on a
+// background thread, the question on the GUI thread, the update form shown by
+// AktualizacjaTimer, and the download from a real HTTPS server on 127.0.0.1.
+#include "LocalUpdateServer.h"
+#include "MainWindow.h"
+#include "ModalDriver.h"
+#include "TestEnvironment.h"
+#include "UpdateForm.h"
+#include "update/UpdateCheck.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QtEndian>
+#include <QtTest>
+
+using namespace krevol;
+using namespace krevol::test;
+
+class UpdateFormTest : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<LocalUpdateServer> http;
+    std::unique_ptr<TestEnvironment> env;
+    std::unique_ptr<TFGlowna> window;
+
+    void serveInstaller(bool goodSignature)
+    {
+        QByteArray version(12, '\0');
+        qToLittleEndian<qint32>(2, version.data());
+        http->put(kVersionFilePath, version);
+        const QByteArray installer(1050, 'i');
+        http->put(kInstallerPath, installer);
+        QByteArray signature = http->sign(installer);
+        if (!goodSignature)
+            signature[0] = char(signature[0] ^ 1);
+        http->put(kInstallerPath + ".sig", signature);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        http = std::make_unique<LocalUpdateServer>();
+        QVERIFY(http->start());
+    }
+    void cleanupTestCase() { http.reset(); }
+    void init()
+    {
+        env = std::make_unique<TestEnvironment>();
+        env->prepareWorkingFolder();
+        window = std::make_unique<TFGlowna>();
+        window->setUpdateServer(http->server());
+        QVERIFY(window->vFunInicjalizujProgram());
+        releaseUpdateForm();
+    }
+    void cleanup()
+    {
+        window->session().closeWithoutAsking = true;
+        window.reset();
+        env.reset();
+    }
+
+    void theMenuCheckOpensTheFormAndTheDownloadFillsTheGauge_data()
+    {
+        QTest::addColumn<bool>("goodSignature");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("signed") << true << "Pobieranie nowej wersji programu" << "Uruchom";
+        QTest::newRow("bad signature") << false << "Błąd weryfikacji pobranego pliku" << "Zamknij";
+    }
+    void theMenuCheckOpensTheFormAndTheDownloadFillsTheGauge()
+    {
+        QFETCH(bool, goodSignature);
+        QFETCH(QString, status);
+        QFETCH(QString, button);
+        serveInstaller(goodSignature);
+        env->prompter.answer(MessageAnswer::Yes);
+        bool shown = false;
+        QTimer poll;
+        // The form is modal: look at it from inside its own event loop.
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto *form = qobject_cast<TFAktualizacja *>(QApplication::activeModalWidget());
+            if (!form || !form->ZamknijButton->isEnabled())
+                return;
+            poll.stop();
+            shown = true;
+            QCOMPARE(form->windowTitle(), QStringLiteral("Aktualizacja"));
+            QCOMPARE(form->AWersjaLabel->text(), QStringLiteral("1.1.4"));
+            QCOMPARE(form->NWersjaLabel->text(), QStringLiteral("2.0.0"));
+            QCOMPARE(form->StatusLabel->text(), status);
+            QCOMPARE(form->ZamknijButton->text(), button);
+            if (qEnvironmentVariableIsSet("KREVOL_SHOTS")) // a picture to look at
+                form->grab().save(qEnvironmentVariable("KREVOL_SHOTS") + "/update-" + button + ".png");
+            if (goodSignature) {
+                QCOMPARE(form->Postep->maximum(), 1050);
+                QCOMPARE(form->Postep->value(), 1050);
+                form->reject(); // looked at; the installer is not started here
+            } else {
+                form->ZamknijButton->click();
+            }
+        });
+        poll.start(50);
+        window->Sprawdczyjestnowawersja1Click();
+        QTRY_VERIFY_WITH_TIMEOUT(shown, 20000);
+        QTRY_VERIFY(!window->updateForm()->isVisible());
+        QCOMPARE(env->prompter.calls().first().caption, QStringLiteral("Nowa wersja"));
+        QCOMPARE(QFile::exists(env->workingPath("aktualizacja/nowy.exe")), goodSignature);
+        QVERIFY(!window->session().closeWithoutAsking);
+    }
+
+    void noNewerVersionIsReportedFromTheBackgroundThread()
+    {
+        QByteArray version(12, '\0');
+        qToLittleEndian<qint32>(1, version.data());
+        qToLittleEndian<qint32>(1, version.data() + 4);
+        qToLittleEndian<qint32>(4, version.data() + 8);
+        http->put(kVersionFilePath, version);
+        window->Sprawdczyjestnowawersja1Click();
+        QTRY_COMPARE_WITH_TIMEOUT(env->prompter.calls().size(), 1, 20000);
+        QVERIFY(env->prompter.calls().first().text.endsWith("Brak nowej wersji do pobrania."));
+    }
+};
+
+QTEST_MAIN(UpdateFormTest)
+#include "tst_update_form.moc"
