@@ -74,13 +74,9 @@ bool bFunZapiszRekordKalibracji(const CalibrationRecord &record, const QString &
                     + codeSuffix(scratch.encodingError() ? EILSEQ : scratch.errorCode()));
         return false;
     }
-    const FileResult removed = removeFile(calibrationPath);
-    if (!removed) {
-        reportError(QStringLiteral("Błąd podczas próby kasowania pliku\n") + calibrationPath
-                    + codeSuffix(removed.code));
-        return false;
-    }
-    const FileResult renamed = renameFile(scratchPath, calibrationPath);
+    // Renamed over the old file in one step: there is never a moment without
+    // a calibration file, and a failed rename leaves the old one.
+    const FileResult renamed = replaceFileDurably(scratchPath, calibrationPath);
     if (!renamed) {
         reportError(QStringLiteral("Błąd podczas próby zastąpienia pliku\nCel: ") + scratchPath
                     + QStringLiteral("\nŹródło: ") + calibrationPath + QStringLiteral("\nKod błędu: ")
