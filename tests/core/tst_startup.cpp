@@ -249,6 +249,7 @@ private slots:
         QCOMPARE(steps, (QStringList{"caption", "pages", "flags", "menu", "update", "box on"}));
         QCOMPARE(strFunWczytajDanaZPlikuUstawien(settings::kUpdate), settings::kFalse);
         QVERIFY(!QFile::exists(env->workingPath("data_temp.tmp")));
+        QVERIFY(QFile::exists(env->workingPath("odzyskane.tmp"))); // kept to be offered back
     }
 
     void crossOutBoxIsTickedOnlyByTrue_data()

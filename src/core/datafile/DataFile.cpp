@@ -1,5 +1,6 @@
 #include "DataFile.h"
 
+#include "CrashRecovery.h"
 #include "Session.h"
 #include "StudentStore.h"
 #include "system/ErrorReport.h"
@@ -83,6 +84,8 @@ bool bFunOtworzPlikSwiadectw(Session &session, const QString &path)
         reportError(QStringLiteral("Błąd podczas próby sprawdzenia atrybutów pliku.\n") + workingCopy
                     + QStringLiteral("\nJeśli plik posiada atrybut \"tylko do odczytu\" zapis danych nie będzie możliwy.")
                     + codeLine(code));
+    if (session.workingCopyPath() == strFunSciezkaKopiiRoboczej())
+        rememberWorkingCopySource(path);
     StudentStore(session).bFunWczytajListeUczniow();
     return true;
 }
@@ -123,6 +126,8 @@ bool vFunZapiszNowyPlikSwiadectw(Session &session)
     const FileResult copied = copyFileAtomically(workingCopy, path, &inPlace);
     if (copied) {
         session.dataFilePath = path;
+        if (workingCopy == strFunSciezkaKopiiRoboczej())
+            rememberWorkingCopySource(path);
         return true;
     }
     reportWarning(QStringLiteral("Funkcja: vFunZapiszNowyPlikSwiadectw()\n\n") + QStringLiteral("Błąd podczas próby kopiowania pliku\nz\n")
