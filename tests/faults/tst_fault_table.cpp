@@ -22,6 +22,9 @@ FaultRun runChild(const WritePath &path, const QString &root, int failAt, const 
     environment.insert(QStringLiteral("KREVOL_FAULT_AT"), QString::number(failAt));
     environment.insert(QStringLiteral("KREVOL_FAULT_KIND"), kind);
     environment.insert(QStringLiteral("KREVOL_FAULT_LOG"), log);
+    // Under the address sanitizer the preloaded library comes before its runtime.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0"));
     QProcess child;
     child.setProcessEnvironment(environment);
     child.start(QStringLiteral(KREVOL_FAULT_WRITER),
