@@ -38,7 +38,7 @@ for t in "${targets[@]}"; do
   "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 -max_len=65536 \
       -artifact_prefix="$build/crashes/$t/" "$build/corpus/$t" "$here/tests/fuzz/corpus/$t" >"$log" 2>&1
   set -e
-  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo "?")
+  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' | tail -1 || echo "?")
   crashes=$(find "$build/crashes/$t" -type f | wc -l)
   [ "$crashes" -gt 0 ] && status=1
   printf '| %s | %s | %s | %s |\n' "$t" "$seconds" "${runs:-?}" "$crashes"

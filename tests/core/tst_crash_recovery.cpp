@@ -118,6 +118,14 @@ private slots:
         QVERIFY(!QFile::exists(env->workingPath(kWorkingCopySourceName)));
     }
 
+    void aFailedOpenForgetsWhichFileTheWorkingCopyHeld()
+    {
+        leaveUnsavedWork();
+        Session session;
+        QVERIFY(!bFunOtworzPlikSwiadectw(session, env->root() + QStringLiteral("/brak.kbrp")));
+        QCOMPARE(rememberedWorkingCopySource(), QString());
+    }
+
     void saveAsRemembersTheNewFile()
     {
         leaveUnsavedWork();

@@ -61,6 +61,11 @@ bool bFunUsunAtrybutyPliku(const QString &path, int *code)
 bool bFunOtworzPlikSwiadectw(Session &session, const QString &path)
 {
     const QString workingCopy = session.workingCopyPath();
+    // The note of the file the working copy held goes first: a crash while
+    // the copy is replaced never offers one file's content under another's name.
+    const bool ownWorkingCopy = workingCopy == strFunSciezkaKopiiRoboczej();
+    if (ownWorkingCopy)
+        rememberWorkingCopySource(QString());
     if (fileExists(workingCopy)) {
         bFunUsunAtrybutyPliku(workingCopy);
         const FileResult removed = removeFile(workingCopy);
@@ -69,7 +74,7 @@ bool bFunOtworzPlikSwiadectw(Session &session, const QString &path)
             return false;
         }
     }
-    const FileResult copied = copyFile(path, workingCopy, true);
+    const FileResult copied = copyFileAtomically(path, workingCopy);
     if (!copied) {
         reportError(QStringLiteral("Błąd kopiowania pliku\nz :") + path + QStringLiteral("\ndo :") + workingCopy
                     + codeLine(copied.code) + kNotLoaded);
@@ -84,7 +89,7 @@ bool bFunOtworzPlikSwiadectw(Session &session, const QString &path)
         reportError(QStringLiteral("Błąd podczas próby sprawdzenia atrybutów pliku.\n") + workingCopy
                     + QStringLiteral("\nJeśli plik posiada atrybut \"tylko do odczytu\" zapis danych nie będzie możliwy.")
                     + codeLine(code));
-    if (session.workingCopyPath() == strFunSciezkaKopiiRoboczej())
+    if (ownWorkingCopy)
         rememberWorkingCopySource(path);
     StudentStore(session).bFunWczytajListeUczniow();
     return true;
