@@ -41,8 +41,11 @@ int main(int argc, char *argv[])
             return 1;
         // The whole tail of the command line is one path: a path with blanks
         // arrives unquoted from the desktop's "open with".
+        // Work recovered after a crash comes first; it is not replaced by a file
+        // named on the command line.
         const QStringList arguments = QApplication::arguments().mid(1);
-        window.openFromCommandLine(arguments.join(QLatin1Char(' ')));
+        if (!window.offerCrashRecovery())
+            window.openFromCommandLine(arguments.join(QLatin1Char(' ')));
         // Without a window manager "maximised" means nothing: take the screen's size first.
         if (const QScreen *screen = QGuiApplication::primaryScreen())
             window.setGeometry(screen->availableGeometry());

@@ -11,6 +11,7 @@
 #include "datafile/StudentStore.h"
 #include "documents/DocumentDefinition.h"
 #include "render/DocumentRenderer.h"
+#include "system/Folders.h"
 #include "system/Runtime.h"
 #include "system/Settings.h"
 #include "system/StartupSequence.h"
@@ -253,6 +254,9 @@ void TFGlowna::WykreskujPusteCheckBoxClick()
 void TFGlowna::closeEvent(QCloseEvent *event)
 {
     if (m_session.closeWithoutAsking) {
+        // Unsaved work stays in the working copy, to be offered at the next start.
+        if (!m_session.changed)
+            bFunSkasujKopieRobocza();
         event->accept();
         return;
     }
@@ -264,10 +268,13 @@ void TFGlowna::closeEvent(QCloseEvent *event)
     const MessageAnswer answer = runtime::prompter().message(QStringLiteral("Czy na pewno chcesz zakończyć pracę ?"),
                                                              QStringLiteral("Koniec"), MessageIcon::Question,
                                                              MessageButtons::YesNo);
-    if (answer == MessageAnswer::Yes)
+    if (answer == MessageAnswer::Yes) {
+        // A clean exit leaves no working copy, so the next start offers nothing.
+        bFunSkasujKopieRobocza();
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
 }
 
 } // namespace krevol

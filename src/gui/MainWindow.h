@@ -48,6 +48,8 @@ public:
     bool vFunInicjalizujProgram();
     // Opens a data file named on the command line (a tail of more than five characters).
     void openFromCommandLine(const QString &tail);
+    // Offers unsaved work a crash left behind; true when it was opened.
+    bool offerCrashRecovery();
 
     enum class Selected { Student, Document };
     QString strFunWybranyElement(Selected which) const;

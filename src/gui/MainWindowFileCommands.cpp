@@ -2,6 +2,7 @@
 // open, and the end of the program.
 #include "MainWindow.h"
 
+#include "datafile/CrashRecovery.h"
 #include "datafile/DataFile.h"
 #include "datafile/StudentStore.h"
 #include "documents/DocumentDefinition.h"
@@ -21,6 +22,14 @@ void TFGlowna::openFromCommandLine(const QString &tail)
         setStatusPath(tail);
     else
         setStatusPath(QString());
+}
+
+bool TFGlowna::offerCrashRecovery()
+{
+    if (!offerRecoveredWork(m_session))
+        return false;
+    setStatusPath(m_session.dataFilePath);
+    return true;
 }
 
 void TFGlowna::NowyPlikToolButtonClick()

@@ -100,6 +100,35 @@ private slots:
         QVERIFY(env->prompter.calls().first().text.startsWith("Funkcje: bFunSprawdzPlikiKatalogi"));
     }
 
+    void entriesLeavingTheirFolderAreRefused_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("function");
+        QTest::newRow("start-up list") << "pliki_katalogi.set" << "bFunSprawdzPlikiKatalogi";
+        QTest::newRow("update list") << "inicjalizuj.set" << "vFunSprawdzZmanePlikowKatalogow";
+    }
+
+    void entriesLeavingTheirFolderAreRefused()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, function);
+        env->prepareWorkingFolder();
+        env->prompter.clear();
+        writeLines(env->root() + "/sekret.txt", {"cudzy"});
+        writeLines(env->programPath(list), {"<FOLDER>../obcy", "<PLIK>..\\..\\sekret.txt", "<PLIK>grafika/../../x.txt",
+                                            "<PLIK>lista_woj.txt"});
+        if (list == kStartupListName)
+            QVERIFY(bFunSprawdzPlikiKatalogi());
+        else
+            vFunSprawdzZmanePlikowKatalogow();
+        QVERIFY(!QFileInfo::exists(env->userDataFolder() + "/obcy"));
+        QVERIFY(!QFileInfo::exists(env->root() + "/program/../userdata/sekret.txt"));
+        QVERIFY(!QFileInfo::exists(env->userDataFolder() + "/x.txt"));
+        const QString head = "Funkcja: " + function + "()\n\nPominięto wpis wskazujący poza katalog programu:\n";
+        QCOMPARE(env->prompter.messageTexts(),
+                 (QStringList{head + "../obcy", head + "../../sekret.txt", head + "grafika/../../x.txt"}));
+    }
+
     void aWorkingFolderThatCannotBeCreatedEndsTheProgram()
     {
         env->installProgramData();
@@ -220,6 +249,7 @@ private slots:
         QCOMPARE(steps, (QStringList{"caption", "pages", "flags", "menu", "update", "box on"}));
         QCOMPARE(strFunWczytajDanaZPlikuUstawien(settings::kUpdate), settings::kFalse);
         QVERIFY(!QFile::exists(env->workingPath("data_temp.tmp")));
+        QVERIFY(QFile::exists(env->workingPath("odzyskane.tmp"))); // kept to be offered back
     }
 
     void crossOutBoxIsTickedOnlyByTrue_data()

@@ -4,6 +4,8 @@
 #include "TestEnvironment.h"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QStatusBar>
 #include <QtTest>
 
 using namespace krevol;
@@ -27,6 +29,27 @@ private slots:
         QVERIFY(!window.WykreskujPusteCheckBox->isChecked());
         QCOMPARE(window.PageControl->tabText(0), QStringLiteral("Strona 1"));
         QCOMPARE(window.PageControl->tabText(1), QStringLiteral("Strona 2"));
+    }
+
+    void recoveredWorkShowsItsFileInTheStatusBarAndACleanExitLeavesNoWork()
+    {
+        TestEnvironment env;
+        env.prepareWorkingFolder();
+        writeLines(env.workingPath("data_temp.tmp"), {"<DANE SWIADECTW DLA: Lis Ewa>", "</DANE SWIADECTW>"});
+        writeLines(env.workingPath("data_temp.zrodlo"), {env.root() + "/klasa.kbrp"});
+        TFGlowna window;
+        QVERIFY(window.vFunInicjalizujProgram());
+        env.prompter.answer(MessageAnswer::Yes);
+        QVERIFY(window.offerCrashRecovery());
+        auto *status = window.findChild<QStatusBar *>(QStringLiteral("StatusBar"));
+        QVERIFY(status);
+        QVERIFY(!status->findChildren<QLabel *>().isEmpty());
+        QCOMPARE(status->findChildren<QLabel *>().first()->text(), env.root() + "/klasa.kbrp");
+        QVERIFY(window.session().changed);
+        env.prompter.answer(MessageAnswer::No);  // do not save
+        env.prompter.answer(MessageAnswer::Yes); // end the work
+        QVERIFY(window.close());
+        QVERIFY(!QFile::exists(env.workingPath("data_temp.tmp")));
     }
 
     void aStartWithoutTheStartupListEndsWithoutQuestions()

@@ -82,7 +82,7 @@ GroupApply vFunZastosujGrupowo(int group, const QString &calibrationPath, const 
         reportScratchUnwritable(scratchPath, scratch.encodingError() ? EILSEQ : scratch.errorCode());
         return GroupApply::Failed;
     }
-    const FileResult replaced = renameDurably(scratchPath, calibrationPath);
+    const FileResult replaced = replaceFileDurably(scratchPath, calibrationPath);
     if (!replaced) {
         reportError(QStringLiteral("Funkcja: vFunZastosujGrupowo()\n\n")
                     + QStringLiteral("Błąd podczas próby zastąpienia pliku\nCel: ") + scratchPath

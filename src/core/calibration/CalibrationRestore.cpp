@@ -34,7 +34,6 @@ CalibrationRestore restoreDefaultCalibration(int typeIndex)
                     QStringLiteral("Bład"));
         return CalibrationRestore::Failed;
     }
-    syncToDisk(QFileInfo(target).absolutePath());
     return CalibrationRestore::Restored;
 }
 

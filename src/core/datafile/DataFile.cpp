@@ -1,5 +1,6 @@
 #include "DataFile.h"
 
+#include "CrashRecovery.h"
 #include "Session.h"
 #include "StudentStore.h"
 #include "system/ErrorReport.h"
@@ -60,6 +61,11 @@ bool bFunUsunAtrybutyPliku(const QString &path, int *code)
 bool bFunOtworzPlikSwiadectw(Session &session, const QString &path)
 {
     const QString workingCopy = session.workingCopyPath();
+    // The note of the file the working copy held goes first: a crash while
+    // the copy is replaced never offers one file's content under another's name.
+    const bool ownWorkingCopy = workingCopy == strFunSciezkaKopiiRoboczej();
+    if (ownWorkingCopy)
+        rememberWorkingCopySource(QString());
     if (fileExists(workingCopy)) {
         bFunUsunAtrybutyPliku(workingCopy);
         const FileResult removed = removeFile(workingCopy);
@@ -68,7 +74,7 @@ bool bFunOtworzPlikSwiadectw(Session &session, const QString &path)
             return false;
         }
     }
-    const FileResult copied = copyFile(path, workingCopy, true);
+    const FileResult copied = copyFileAtomically(path, workingCopy);
     if (!copied) {
         reportError(QStringLiteral("Błąd kopiowania pliku\nz :") + path + QStringLiteral("\ndo :") + workingCopy
                     + codeLine(copied.code) + kNotLoaded);
@@ -83,6 +89,8 @@ bool bFunOtworzPlikSwiadectw(Session &session, const QString &path)
         reportError(QStringLiteral("Błąd podczas próby sprawdzenia atrybutów pliku.\n") + workingCopy
                     + QStringLiteral("\nJeśli plik posiada atrybut \"tylko do odczytu\" zapis danych nie będzie możliwy.")
                     + codeLine(code));
+    if (ownWorkingCopy)
+        rememberWorkingCopySource(path);
     StudentStore(session).bFunWczytajListeUczniow();
     return true;
 }
@@ -123,6 +131,8 @@ bool vFunZapiszNowyPlikSwiadectw(Session &session)
     const FileResult copied = copyFileAtomically(workingCopy, path, &inPlace);
     if (copied) {
         session.dataFilePath = path;
+        if (workingCopy == strFunSciezkaKopiiRoboczej())
+            rememberWorkingCopySource(path);
         return true;
     }
     reportWarning(QStringLiteral("Funkcja: vFunZapiszNowyPlikSwiadectw()\n\n") + QStringLiteral("Błąd podczas próby kopiowania pliku\nz\n")

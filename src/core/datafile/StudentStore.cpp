@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <optional>
+
 namespace krevol {
 namespace {
 
@@ -126,42 +128,49 @@ QStringList StudentStore::studentBlockLines(const QString &key) const
     return lines;
 }
 
-bool StudentStore::bFunDopiszUcznia(const QString &key)
+std::optional<QByteArray> StudentStore::encodedBlock(const QString &key) const
 {
-    const QString path = m_session.workingCopyPath();
     // The block is encoded whole before the file is touched: text the code
-    // page cannot hold never reaches the file half written. A last line left
-    // without its CR LF is finished first, so the new header starts a line.
-    QByteArray bytes = missingLineEnd(path);
+    // page cannot hold never reaches the file half written.
+    QByteArray bytes;
     for (const QString &line : studentBlockLines(key)) {
         QByteArray encoded;
         if (!cp1250::encode(line, encoded)) {
-            reportError(QStringLiteral("Błąd podczas próby zapisu danych ucznia\n") + path
+            reportError(QStringLiteral("Błąd podczas próby zapisu danych ucznia\n") + m_session.workingCopyPath()
                         + QStringLiteral("\nTekst zawiera znaki, których nie można zapisać w pliku: ")
                         + cp1250::unencodableCharacters(line));
-            return false;
+            return std::nullopt;
         }
         bytes += encoded + "\r\n";
     }
-    QFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        reportError(QStringLiteral("Błąd podczas próby otwarcia pliku do zapisu\n") + path
-                    + codeLine(lastSystemErrorCode(path)));
+    return bytes;
+}
+
+bool StudentStore::bFunDopiszUcznia(const QString &key)
+{
+    const QString path = m_session.workingCopyPath();
+    const std::optional<QByteArray> block = encodedBlock(key);
+    if (!block)
         return false;
-    }
-    const qint64 sizeBefore = file.size();
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        // A block that did not fit is taken back, so the file holds only whole blocks.
-        const int code = lastSystemErrorCode(path);
-        file.resize(sizeBefore);
-        reportError(QStringLiteral("Błąd podczas próby zapisu danych ucznia\n") + path + codeLine(code));
+    // A last line left without its CR LF is finished first, so the new header starts a line.
+    const QByteArray bytes = missingLineEnd(path) + *block;
+    const AppendResult appended = appendFileDurably(path, bytes);
+    if (!appended) {
+        const QString text = appended.stage == AppendResult::Open
+            ? QStringLiteral("Błąd podczas próby otwarcia pliku do zapisu\n")
+            : QStringLiteral("Błąd podczas próby zapisu danych ucznia\n");
+        reportError(text + path + codeLine(appended.code));
         return false;
     }
     return true;
 }
 
 bool StudentStore::bFunUsunUcznia(const QString &key)
+{
+    return rewriteWithout(key, QByteArray());
+}
+
+bool StudentStore::rewriteWithout(const QString &key, const QByteArray &appendedBlock)
 {
     const QString wanted = asciiUpper(key);
     const QString source = m_session.workingCopyPath();
@@ -191,14 +200,16 @@ bool StudentStore::bFunUsunUcznia(const QString &key)
             writer.writeLine(line);
     }
     reader.close();
+    if (!appendedBlock.isEmpty())
+        writer.writeBytes(appendedBlock);
     if (!writer.close()) {
         showErrorBox(standardErrorText(QStringLiteral("bFunUsunUcznia"), QStringLiteral("Błąd zapisu pliku:\n"), scratch,
                                        writer.errorCode()));
         return false;
     }
-    // The finished scratch file replaces the working copy in one step, so the
-    // working copy is never missing.
-    const FileResult renamed = renameFile(scratch, source);
+    // The finished scratch file, synced, replaces the working copy in one
+    // step, so the working copy is never missing nor half written.
+    const FileResult renamed = replaceFileDurably(scratch, source);
     if (!renamed) {
         showErrorBox(QStringLiteral("Błąd podczas próby przeniesienia pliku\nCel: ") + source
                      + QStringLiteral("\nŹródło: ") + scratch + codeLine(renamed.code));
@@ -209,11 +220,11 @@ bool StudentStore::bFunUsunUcznia(const QString &key)
 
 bool StudentStore::vFunZastapUcznia(const QString &oldKey)
 {
-    // A failed removal leaves the old block in place; appending then would
-    // only add a second block, so the student is not appended.
-    bool stored = bFunUsunUcznia(oldKey);
-    if (stored)
-        stored = bFunDopiszUcznia(m_session.student().currentKey);
+    // The old blocks go and the new block comes in one rewrite: a failure or
+    // a crash at any point leaves either the old file or the new one, and the
+    // student being edited is never lost between the two.
+    const std::optional<QByteArray> block = encodedBlock(m_session.student().currentKey);
+    const bool stored = block && rewriteWithout(oldKey, *block);
     bFunWczytajListeUczniow();
     return stored;
 }

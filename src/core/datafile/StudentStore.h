@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace krevol {
 
 class Session;
@@ -27,8 +29,8 @@ public:
     bool bFunDopiszUcznia(const QString &key);
     // Removes every block of that key.
     bool bFunUsunUcznia(const QString &key);
-    // Removes the old key's blocks, appends the current student under the key
-    // the student data holds, and lists the students again.
+    // Removes the old key's blocks and appends the current student under the
+    // key the student data holds, in one rewrite; then lists the students again.
     bool vFunZastapUcznia(const QString &oldKey);
 
     // The whole block of the current forms, line by line.
@@ -41,6 +43,10 @@ public:
 
 private:
     QString scratchPath() const;
+    // The current forms' block as it goes to the file; nullopt after the report.
+    std::optional<QByteArray> encodedBlock(const QString &key) const;
+    // Rewrites the working copy without the key's blocks, the given bytes at its end.
+    bool rewriteWithout(const QString &key, const QByteArray &appendedBlock);
     Session &m_session;
 };
 

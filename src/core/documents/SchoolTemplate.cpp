@@ -137,7 +137,7 @@ bool SchoolTemplate::vFunZapiszSzablonDanychSzkoly() const
         reportError(standardErrorText(function, reason, scratchPath, writer.errorCode()));
         return false;
     }
-    const FileResult renamed = renameFile(scratchPath, path);
+    const FileResult renamed = replaceFileDurably(scratchPath, path);
     if (!renamed) {
         reportError(standardErrorText(function, QStringLiteral("Błąd zapisu pliku\n"), path, renamed.code));
         return false;

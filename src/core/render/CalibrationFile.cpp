@@ -94,9 +94,9 @@ bool bFunZapiszRekordKalibracji(const CalibrationRecord &record, const QString &
                     + codeSuffix(scratch.encodingError() ? EILSEQ : scratch.errorCode()));
         return false;
     }
-    // One rename over the calibration file: a failure or a crash leaves the
-    // old file whole, never none.
-    const FileResult renamed = renameDurably(scratchPath, calibrationPath);
+    // Renamed over the old file in one step: there is never a moment without
+    // a calibration file, and a failed rename leaves the old one.
+    const FileResult renamed = replaceFileDurably(scratchPath, calibrationPath);
     if (!renamed) {
         reportError(QStringLiteral("Błąd podczas próby zastąpienia pliku\nCel: ") + scratchPath
                     + QStringLiteral("\nŹródło: ") + calibrationPath + QStringLiteral("\nKod błędu: ")

@@ -76,16 +76,6 @@ FileResult renameFile(const QString &source, const QString &target)
     return fromError(error);
 }
 
-FileResult renameDurably(const QString &sideFile, const QString &target)
-{
-    FileResult result = syncToDisk(sideFile);
-    if (result)
-        result = renameFile(sideFile, target);
-    if (result)
-        syncToDisk(QFileInfo(target).absolutePath());
-    return result;
-}
-
 FileResult removeFile(const QString &path)
 {
     std::error_code error;
@@ -95,26 +85,6 @@ FileResult removeFile(const QString &path)
     if (!removed)
         return {false, ENOENT};
     return {};
-}
-
-FileResult syncToDisk(const QString &path)
-{
-#ifdef Q_OS_WIN
-    // No flush on Windows yet: the replace there relies on the rename alone.
-    Q_UNUSED(path);
-    return {};
-#else
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return {false, errno};
-    const int synced = ::fsync(fd);
-    const int code = errno;
-    ::close(fd);
-    // A folder that cannot be flushed (some file systems refuse) loses nothing.
-    if (synced != 0 && code != EINVAL && code != EROFS)
-        return {false, code};
-    return {};
-#endif
 }
 
 FileResult makeDirectory(const QString &path)

@@ -27,15 +27,22 @@ FileResult copyFile(const QString &source, const QString &target, bool replace);
 FileResult copyFileAtomically(const QString &source, const QString &target, bool *inPlace = nullptr);
 // Writes `bytes` as the whole new content of `target` the same way.
 FileResult writeFileAtomically(const QString &target, const QByteArray &bytes, bool *inPlace = nullptr);
+// Appends `bytes` to an existing file and syncs it. On a failure the file
+// is cut back to its old length (by a rewrite through a side file when it
+// cannot be cut), so it never keeps a part of the bytes.
+struct AppendResult : FileResult
+{
+    enum Stage { Open, Write } stage = Write; // where it failed
+};
+AppendResult appendFileDurably(const QString &path, const QByteArray &bytes);
+// Puts a finished scratch file in place of `target` in one step: the scratch
+// file is synced to disk, renamed over the target and the folder synced. A
+// failure of any step fails the whole and leaves the target as it was (a
+// failed folder sync after the rename excepted: then the new content is in
+// place but perhaps not yet on the disk).
+FileResult replaceFileDurably(const QString &source, const QString &target);
 FileResult renameFile(const QString &source, const QString &target); // replaces the target
-// A finished side file put in place of the target: flushed to the disk, one
-// rename over the target, the folder flushed; the target is the old file or
-// the new one, whatever happens.
-FileResult renameDurably(const QString &sideFile, const QString &target);
 FileResult removeFile(const QString &path);
-// Flushes a file, or a folder's entries, to the disk (after a rename, the
-// folder makes the new name last).
-FileResult syncToDisk(const QString &path);
 FileResult makeDirectory(const QString &path); // one level; the parent must exist
 // Whether the user may write the file, as the system decides it (owner,
 // group, others, and the rights of an administrator).

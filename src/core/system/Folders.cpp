@@ -91,6 +91,10 @@ QString strFunSciezkaKopiiRoboczej()
 bool bFunSkasujKopieRobocza()
 {
     const QString path = strFunSciezkaKopiiRoboczej();
+    // The note of which data file the working copy holds goes with it.
+    const QString source = workingFile(kWorkingCopySourceName);
+    if (fileExists(source))
+        removeFile(source);
     if (!fileExists(path))
         return true;
     const FileResult removed = removeFile(path);

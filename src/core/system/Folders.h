@@ -7,6 +7,8 @@ namespace krevol {
 
 inline const QString kWorkingFolderName = QStringLiteral("Krevol-Kolbernia_przys");
 inline const QString kWorkingCopyName = QStringLiteral("data_temp.tmp");
+// Beside the working copy: the path of the data file it holds.
+inline const QString kWorkingCopySourceName = QStringLiteral("data_temp.zrodlo");
 
 // Joins a folder and a relative path. A path on an unknown (empty) folder is
 // empty too, so it can never resolve against the root of the file system.

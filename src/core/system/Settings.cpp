@@ -71,7 +71,9 @@ bool bFunZapiszDanaDoPlikuUstawien(const QString &key, const QString &value)
         reportError(standardErrorText(function, reason, scratchPath, scratch.errorCode()));
         return false;
     }
-    const FileResult copied = copyFile(scratchPath, settingsPath, true);
+    // The scratch file stays; a synced copy of it is renamed over the
+    // settings, so a failure at any point leaves the old settings whole.
+    const FileResult copied = copyFileAtomically(scratchPath, settingsPath);
     if (!copied) {
         reportError(QStringLiteral("Funkcja: bFunZapiszDanaDoPlikuUstawien()\n\n")
                     + QStringLiteral("Błąd kopiowania pliku\nz:\n") + scratchPath

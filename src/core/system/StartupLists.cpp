@@ -5,11 +5,15 @@
 #include "Folders.h"
 #include "TextFile.h"
 
+#include <QDir>
+
 namespace krevol {
 namespace {
 
 const QString kFolderTag = QStringLiteral("<FOLDER>");
 const QString kFileTag = QStringLiteral("<PLIK>");
+const QString kStartupFunction = QStringLiteral("bFunSprawdzPlikiKatalogi");
+const QString kUpdateFunction = QStringLiteral("vFunSprawdzZmanePlikowKatalogow");
 
 // Lists written on Windows name sub-folders with backslashes.
 QString relativePath(const QString &text)
@@ -22,6 +26,20 @@ QString relativePath(const QString &text)
 QString afterFirstTagEnd(const QString &line)
 {
     return line.mid(line.indexOf(QLatin1Char('>')) + 1);
+}
+
+// An entry must stay inside the working and program folders: one that climbs
+// out ("../") or names a path of its own is refused with a report naming it,
+// and the list goes on with its next line.
+bool staysInside(const QString &relative, const QString &function)
+{
+    const QString clean = QDir::cleanPath(relative);
+    const bool leaves = QDir::isAbsolutePath(relative) || clean == QStringLiteral("..")
+        || clean.startsWith(QStringLiteral("../"));
+    if (leaves)
+        reportError(QStringLiteral("Funkcja: ") + function + QStringLiteral("()\n\n")
+                    + QStringLiteral("Pominięto wpis wskazujący poza katalog programu:\n") + relative);
+    return !leaves;
 }
 
 } // namespace
@@ -42,16 +60,20 @@ bool bFunSprawdzPlikiKatalogi()
         if (line.contains(kFolderTag)) {
             line = line.mid(kFolderTag.size());
             const QString target = workingFile(relativePath(line));
+            if (!staysInside(relativePath(line), kStartupFunction))
+                continue;
             if (!directoryExists(target) && !bFunUtworzKatalog(target))
                 return false;
         }
         if (line.contains(kFileTag)) {
             line = line.mid(kFileTag.size());
             const QString relative = relativePath(line);
+            if (!staysInside(relative, kStartupFunction))
+                continue;
             const QString target = workingFile(relative);
             const QString source = programFile(relative);
             if (!fileExists(target)) {
-                const FileResult copied = copyFile(source, target, false);
+                const FileResult copied = copyFileAtomically(source, target);
                 if (!copied) {
                     list.close();
                     reportError(QStringLiteral("Funkcje: bFunSprawdzPlikiKatalogi\n\n")
@@ -78,15 +100,20 @@ void vFunSprawdzZmanePlikowKatalogow()
         QString line;
         while (list.readLine(line)) {
             if (line.contains(kFolderTag)) {
-                const QString target = workingFile(relativePath(afterFirstTagEnd(line)));
+                const QString relative = relativePath(afterFirstTagEnd(line));
+                if (!staysInside(relative, kUpdateFunction))
+                    continue;
+                const QString target = workingFile(relative);
                 if (!directoryExists(target) && !bFunUtworzKatalog(target))
                     return; // the list stays for the next start
             }
             if (line.contains(kFileTag)) {
                 const QString relative = relativePath(afterFirstTagEnd(line));
+                if (!staysInside(relative, kUpdateFunction))
+                    continue;
                 const QString target = workingFile(relative);
                 const QString source = programFile(relative);
-                const FileResult copied = copyFile(source, target, true);
+                const FileResult copied = copyFileAtomically(source, target);
                 if (!copied) {
                     reportError(QStringLiteral("Funkcja: vFunSprawdzZmanePlikowKatalogow()\n\n")
                                 + QStringLiteral("Błąd kopiowania pliku\nz:\n") + source

@@ -1,5 +1,7 @@
 #include "StartupSequence.h"
 
+#include "datafile/CrashRecovery.h"
+
 #include "FileAssociation.h"
 #include "Folders.h"
 #include "Runtime.h"
@@ -31,7 +33,8 @@ bool vFunInicjalizujProgram(const StartupHooks &hooks)
     call(hooks.createPageSurfaces);
     call(hooks.clearWindowFlags);
     call(hooks.setTreeMenuState);
-    bFunSkasujKopieRobocza();
+    // A working copy left by a crash is kept to be offered back (offerRecoveredWork).
+    keepWorkingCopyForRecovery();
     call(hooks.startUpdateCheck);
     if (hooks.setCrossOutBox)
         hooks.setCrossOutBox(settingIsTrue(settings::kCrossOutEmpty));

@@ -100,6 +100,11 @@ bool TextLineWriter::writeLine(const QString &text)
         return false;
     }
     bytes += "\r\n";
+    return writeBytes(bytes);
+}
+
+bool TextLineWriter::writeBytes(const QByteArray &bytes)
+{
     if (m_file.write(bytes) != bytes.size()) {
         m_writeError = true;
         m_errorCode = lastSystemErrorCode(m_path);

@@ -45,6 +45,8 @@ public:
     // Writes the text and CR LF. Text the code page cannot hold is refused:
     // nothing is written, false is returned and encodingError() is set.
     bool writeLine(const QString &text);
+    // Writes bytes already in the file's encoding and line ends.
+    bool writeBytes(const QByteArray &bytes);
     bool close();           // flushes; false when a write failed
     bool encodingError() const { return m_encodingError; }
     bool failed() const { return m_encodingError || m_writeError; }

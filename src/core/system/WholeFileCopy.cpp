@@ -47,13 +47,33 @@ FileResult writeInPlace(const QByteArray &target, const QByteArray &bytes)
     return {};
 }
 
-void syncFolder(const QByteArray &folder)
+// Makes a rename in the folder last through a power cut. A folder that
+// cannot be opened or synced at all (some file systems refuse) is passed
+// over; a sync that fails is a failed write. The closing of the folder after
+// its sync says nothing about the data and is not looked at.
+FileResult syncFolder(const QString &file)
 {
+    const QByteArray folder = QFile::encodeName(QFileInfo(file).absolutePath());
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+    if (fd < 0)
+        return {};
+    const int code = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    if (code != 0 && code != EINVAL && code != ENOTSUP && code != EROFS)
+        return {false, code};
+    return {};
+}
+
+FileResult syncFile(const QByteArray &path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {false, errno};
+    const int code = ::fsync(fd) == 0 ? 0 : errno;
+    const int closed = ::close(fd) == 0 ? 0 : errno;
+    if (code != 0 || closed != 0)
+        return {false, code != 0 ? code : closed};
+    return {};
 }
 
 mode_t newFileMode()
@@ -114,11 +134,92 @@ FileResult writeFileAtomically(const QString &target, const QByteArray &bytes, b
         }
         return {false, renameCode};
     }
-    syncFolder(QFile::encodeName(QFileInfo(target).absolutePath()));
-    return {};
+    return syncFolder(target);
+}
+
+// The file's first `length` bytes written anew through a side file: the
+// last way to take back an append that the file would not let be cut.
+FileResult rebuildCutTo(const QString &path, qint64 length)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {false, lastSystemErrorCode(path)};
+    const QByteArray head = file.read(length);
+    if (head.size() != length)
+        return {false, EIO};
+    file.close();
+    return writeFileAtomically(path, head);
+}
+
+AppendResult appendFileDurably(const QString &path, const QByteArray &bytes)
+{
+    AppendResult result;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        result.ok = false;
+        result.code = errno;
+        result.stage = AppendResult::Open;
+        return result;
+    }
+    struct stat before {};
+    if (::fstat(fd, &before) != 0) {
+        result.ok = false;
+        result.code = errno;
+        ::close(fd);
+        return result;
+    }
+    const int code = writeAllAndSync(fd, bytes);
+    if (code == 0) {
+        // Synced: an error the closing might tell comes after the data is safe.
+        ::close(fd);
+        return result;
+    }
+    result.ok = false;
+    result.code = code;
+    const bool cut = ::ftruncate(fd, before.st_size) == 0 && ::fsync(fd) == 0;
+    ::close(fd);
+    if (!cut)
+        rebuildCutTo(path, before.st_size);
+    return result;
+}
+
+FileResult replaceFileDurably(const QString &source, const QString &target)
+{
+    const QByteArray from = QFile::encodeName(source);
+    const FileResult synced = syncFile(from);
+    if (!synced)
+        return synced;
+    if (::rename(from.constData(), QFile::encodeName(target).constData()) != 0)
+        return {false, errno};
+    return syncFolder(target);
 }
 
 #else
+
+AppendResult appendFileDurably(const QString &path, const QByteArray &bytes)
+{
+    AppendResult result;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+        result.ok = false;
+        result.code = lastSystemErrorCode(path);
+        result.stage = AppendResult::Open;
+        return result;
+    }
+    const qint64 sizeBefore = file.size();
+    if (file.write(bytes) != bytes.size()) {
+        result.ok = false;
+        result.code = lastSystemErrorCode(path);
+        file.resize(sizeBefore);
+    }
+    return result;
+}
+
+FileResult replaceFileDurably(const QString &source, const QString &target)
+{
+    // A rename that replaces the target (MoveFileEx with replace on Windows).
+    return renameFile(source, target);
+}
 
 FileResult writeFileAtomically(const QString &target, const QByteArray &bytes, bool *inPlace)
 {

@@ -1,0 +1,223 @@
+#include "WritePaths.h"
+
+#include "ModelFixtures.h"
+#include "ScriptedPrompter.h"
+#include "Session.h"
+#include "TestEnvironment.h"
+#include "datafile/DataFile.h"
+#include "datafile/StudentBlock.h"
+#include "datafile/StudentStore.h"
+#include "documents/StudentModel.h"
+#include "print/MarginPresetStore.h"
+#include "render/CalibrationFile.h"
+#include "render/CalibrationRecord.h"
+#include "system/Cp1250.h"
+#include "system/Folders.h"
+#include "system/Runtime.h"
+#include "system/Settings.h"
+#include "system/TextFile.h"
+#include "render/MarginPresets.h"
+#include "documents/SchoolTemplate.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+namespace krevol::test {
+namespace {
+
+const QString kWorking = QStringLiteral("userdata/Krevol-Kolbernia_przys/");
+const QString kCalibration = QStringLiteral("kalibracja/kalibracja_kolbernia_przys_klasaI.set");
+const QString kDataFile = QStringLiteral("dane/klasa.kbrp");
+const QString kSavedAs = QStringLiteral("dane/kopia.kbrp");
+
+QString dataFile(const QString &root) { return root + QLatin1Char('/') + kDataFile; }
+
+void copyShipped(const QString &relative, const QString &target)
+{
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    QFile::remove(target);
+    QFile::copy(QStringLiteral(KREVOL_DATA_DIR "/") + relative, target);
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+bool replaceStudent(Session &session)
+{
+    StudentStore store(session);
+    if (!store.bFunWczytajUcznia(QStringLiteral("Nowak Anna")))
+        return false;
+    session.document(0).setText(QStringLiteral("ZMIENNA_SzkolaMiasto_STR1_DATA_EDIT"), QStringLiteral("Sieradz"));
+    return store.vFunZastapUcznia(QStringLiteral("Nowak Anna"));
+}
+
+bool appendStudent(Session &session)
+{
+    setStudent(session.student(), QStringLiteral("Zając"), QStringLiteral("Ewa"));
+    fillDocuments(session, QStringLiteral("Zając"));
+    return StudentStore(session).bFunDopiszUcznia(session.student().currentKey);
+}
+
+bool saveTemplate(Session &session)
+{
+    SchoolTemplate &form = session.schoolTemplate();
+    form.vFunWczytajSzablonDanychSzkoly();
+    form.setText(QStringLiteral("ZMIENNA_SzkolaMiasto_DATA_EDIT"), QStringLiteral("Łask"));
+    return form.vFunZapiszSzablonDanychSzkoly();
+}
+
+bool saveCalibrationRecord()
+{
+    const QString path = calibrationFilePathFor(QFileInfo(kCalibration).fileName());
+    TextLineReader reader(path);
+    if (!reader.open())
+        return false;
+    CalibrationRecord record;
+    vFunWczytajRekordKalibracji(record, reader.readLine());
+    reader.close();
+    record.x1 += 7;
+    return bFunZapiszRekordKalibracji(record, path);
+}
+
+} // namespace
+
+const QList<WritePath> &writePaths()
+{
+    static const QList<WritePath> paths{
+        {QStringLiteral("zapis pliku"), kDataFile,
+         [](Session &session, ScriptedPrompter &, const QString &root) {
+             session.dataFilePath = dataFile(root);
+             return bFunZapiszIstniejacyPlikSwiadectw(session);
+         }},
+        {QStringLiteral("zapis jako"), kSavedAs,
+         [](Session &session, ScriptedPrompter &prompter, const QString &root) {
+             prompter.answerText(root + QLatin1Char('/') + kSavedAs);
+             prompter.answer(MessageAnswer::Yes);
+             return vFunZapiszNowyPlikSwiadectw(session);
+         }},
+        {QStringLiteral("dopisanie ucznia"), kWorking + kWorkingCopyName,
+         [](Session &session, ScriptedPrompter &, const QString &) { return appendStudent(session); }},
+        {QStringLiteral("usunięcie ucznia"), kWorking + kWorkingCopyName,
+         [](Session &session, ScriptedPrompter &, const QString &) {
+             return StudentStore(session).bFunUsunUcznia(QStringLiteral("Nowak Anna"));
+         }},
+        {QStringLiteral("zastąpienie ucznia"), kWorking + kWorkingCopyName,
+         [](Session &session, ScriptedPrompter &, const QString &) { return replaceStudent(session); }},
+        {QStringLiteral("ustawienia"), kWorking + settings::kFileName,
+         [](Session &, ScriptedPrompter &, const QString &) {
+             return bFunZapiszDanaDoPlikuUstawien(QStringLiteral("<MARGINESY>"), QStringLiteral("A4 poziomo"));
+         }},
+        {QStringLiteral("szablon danych"), kWorking + kSchoolTemplateFile,
+         [](Session &session, ScriptedPrompter &, const QString &) { return saveTemplate(session); }},
+        {QStringLiteral("marginesy: dopisanie"), kWorking + kMarginPresetFileName,
+         [](Session &, ScriptedPrompter &, const QString &) {
+             const MarginTexts texts{"1", "2", "3", "4", "5", "6", "7", "8"};
+             return bFunZapiszUstawieniaMarginesow(QStringLiteral("Nowe"), texts);
+         }},
+        {QStringLiteral("marginesy: usunięcie"), kWorking + kMarginPresetFileName,
+         [](Session &, ScriptedPrompter &, const QString &) { return bFunSkasujWpis(QStringLiteral("A4 poziomo")); }},
+        {QStringLiteral("marginesy: domyślne"), kWorking + kMarginPresetFileName,
+         [](Session &, ScriptedPrompter &, const QString &) { return restoreDefaultMarginPresets(); }},
+        {QStringLiteral("kalibracja: rekord"), kWorking + kCalibration,
+         [](Session &, ScriptedPrompter &, const QString &) { return saveCalibrationRecord(); }},
+    };
+    return paths;
+}
+
+const WritePath *writePathNamed(const QString &name)
+{
+    for (const WritePath &path : writePaths())
+        if (path.name == name)
+            return &path;
+    return nullptr;
+}
+
+void enterFaultFixture(const QString &root)
+{
+    qputenv("XDG_DATA_HOME", QFile::encodeName(root + QStringLiteral("/userdata")));
+    runtime::setProgramFolderOverride(root + QStringLiteral("/program"));
+}
+
+void prepareFaultFixture(const QString &root)
+{
+    enterFaultFixture(root);
+    const QString working = root + QLatin1Char('/') + kWorking;
+    for (const QString &file : {settings::kFileName, kSchoolTemplateFile, kMarginPresetFileName, kCalibration})
+        copyShipped(file, working + file);
+    // The shipped presets differ from the user's, so restoring them changes the file.
+    copyShipped(kMarginPresetFileName, root + QStringLiteral("/program/") + kMarginPresetFileName);
+    QFile presets(working + kMarginPresetFileName);
+    presets.open(QIODevice::Append);
+    QByteArray own;
+    cp1250::encode(QStringLiteral("<Własne>1,200,2,290,1,200,2,290\r\n"), own);
+    presets.write(own);
+    presets.close();
+
+    Session session;
+    storeStudent(session, QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+    storeStudent(session, QStringLiteral("Nowak"), QStringLiteral("Anna"));
+    QDir().mkpath(root + QStringLiteral("/dane"));
+    QFile::copy(session.workingCopyPath(), dataFile(root));
+    QFile::copy(session.workingCopyPath(), root + QLatin1Char('/') + kSavedAs);
+    storeStudent(session, QStringLiteral("Wiśniewska"), QStringLiteral("Ola"));
+}
+
+void copyFolder(const QString &from, const QString &to)
+{
+    QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(file);
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        QFile::copy(file, target);
+    }
+}
+
+QStringList studentKeysIn(const QByteArray &bytes)
+{
+    QStringList keys;
+    for (const QByteArray &line : bytes.split('\n')) {
+        const QString text = cp1250::decode(line.endsWith('\r') ? line.chopped(1) : line);
+        if (block::isHeader(text))
+            keys << block::keyOfHeader(text);
+    }
+    return keys;
+}
+
+QString outcomeName(Outcome outcome)
+{
+    switch (outcome) {
+    case Outcome::Old: return QStringLiteral("old");
+    case Outcome::New: return QStringLiteral("new");
+    case Outcome::Half: return QStringLiteral("half");
+    case Outcome::Missing: return QStringLiteral("missing");
+    }
+    return QString();
+}
+
+Outcome classify(const QString &path, const QByteArray &oldBytes, const QByteArray &newBytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Outcome::Missing;
+    const QByteArray bytes = file.readAll();
+    if (bytes == oldBytes)
+        return Outcome::Old;
+    if (bytes == newBytes)
+        return Outcome::New;
+    return Outcome::Half;
+}
+
+int studentsLost(const QString &path, const QByteArray &oldBytes, const QByteArray &newBytes)
+{
+    QFile file(path);
+    const QStringList now = file.open(QIODevice::ReadOnly) ? studentKeysIn(file.readAll()) : QStringList();
+    const QStringList after = studentKeysIn(newBytes);
+    int lost = 0;
+    for (const QString &key : studentKeysIn(oldBytes))
+        if (after.contains(key) && !now.contains(key))
+            ++lost;
+    return lost;
+}
+
+} // namespace krevol::test

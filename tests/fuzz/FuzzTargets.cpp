@@ -1,0 +1,275 @@
+#include "FuzzTargets.h"
+
+#include "Session.h"
+#include "datafile/StudentStore.h"
+#include "documents/DocumentDefinition.h"
+#include "documents/SchoolTemplate.h"
+#include "print/MarginPresetStore.h"
+#include "render/CalibrationFile.h"
+#include "render/CalibrationRecord.h"
+#include "render/CalibrationRenderer.h"
+#include "render/DocumentRenderer.h"
+#include "render/MarginPresets.h"
+#include "render/PrintGeometry.h"
+#include "system/Cp1250.h"
+#include "system/Folders.h"
+#include "system/Runtime.h"
+#include "system/Settings.h"
+#include "system/StartupLists.h"
+#include "system/TextFile.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPicture>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace krevol::fuzz {
+namespace {
+
+QTemporaryDir *root = nullptr;
+
+[[noreturn]] void broken(const char *promise)
+{
+    std::fprintf(stderr, "broken promise: %s\n", promise);
+    std::abort();
+}
+
+void check(bool kept, const char *promise)
+{
+    if (!kept)
+        broken(promise);
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        broken("the fuzz input can be stored");
+}
+
+QString asciiUpperKey(const QString &key)
+{
+    QString upper = key;
+    for (QChar &c : upper)
+        if (c.unicode() < 128)
+            c = c.toUpper();
+    return upper;
+}
+
+// Text lines and Windows-1250: what is read, written again and read back is the same.
+void textLines(const QByteArray &input)
+{
+    const QString path = workingFile(QStringLiteral("fuzz.txt"));
+    writeFile(path, input);
+    missingLineEnd(path);
+    QStringList lines;
+    {
+        TextLineReader reader(path);
+        check(reader.open(), "the file opens");
+        QString line;
+        while (reader.readLine(line))
+            lines << line;
+    }
+    QStringList written;
+    {
+        TextLineWriter writer(path);
+        check(writer.open(), "the file opens for writing");
+        for (const QString &line : lines)
+            if (writer.writeLine(line))
+                written << line;
+        writer.close();
+    }
+    TextLineReader reader(path);
+    check(reader.open(), "the written file opens");
+    QStringList readBack;
+    QString line;
+    while (reader.readLine(line))
+        readBack << line;
+    check(readBack == written, "lines read back as written");
+}
+
+// The student store on a fuzzed working copy: listing, loading, removing
+// and replacing never lose another student.
+void studentStore(const QByteArray &input)
+{
+    Session session;
+    writeFile(session.workingCopyPath(), input);
+    StudentStore store(session);
+    if (!store.bFunWczytajListeUczniow())
+        return;
+    const QStringList before = session.studentKeys();
+    if (before.isEmpty() || before.first().isEmpty())
+        return;
+    const QString key = before.first();
+    const auto keptOthers = [&](const QStringList &after) {
+        for (const QString &other : before) {
+            if (asciiUpperKey(other) == asciiUpperKey(key))
+                continue;
+            check(after.count(other) >= before.count(other), "no other student is lost");
+        }
+    };
+    store.bFunWczytajUcznia(key);
+    if (store.vFunZastapUcznia(key)) {
+        keptOthers(session.studentKeys());
+        check(session.studentKeys().contains(session.student().currentKey), "the replaced student is listed");
+    }
+    if (store.bFunUsunUcznia(key)) {
+        store.bFunWczytajListeUczniow();
+        keptOthers(session.studentKeys());
+    }
+}
+
+// Calibration records and the renderer on a fuzzed calibration file; the
+// first byte chooses the document.
+void calibration(const QByteArray &input)
+{
+    if (input.isEmpty())
+        return;
+    const int document = int(quint8(input.at(0))) % 10;
+    const QByteArray file = input.mid(1);
+    for (const QByteArray &line : file.split('\n')) {
+        CalibrationRecord record;
+        const QString text = cp1250::decode(line);
+        vFunWczytajRekordKalibracji(record, text);
+        calibrationLine(record);
+        groupRewrittenLine(text, QStringLiteral("STR1 ZMIENNA:"), GroupFont{});
+    }
+    writeFile(workingFile(QStringLiteral("kalibracja/") + documentDefinition(document).calibrationFile), file);
+    Session session;
+    renderDocument(session, document, kRenderPrint);
+}
+
+// Settings: whatever the file holds, a value written is read back.
+void settingsFile(const QByteArray &input)
+{
+    writeFile(workingFile(settings::kFileName), input);
+    for (const QString &key : {settings::kCrossOutEmpty, settings::kUpdate, QStringLiteral("<MARGINESY>")})
+        strFunWczytajDanaZPlikuUstawien(key);
+    if (bFunZapiszDanaDoPlikuUstawien(QStringLiteral("<MARGINESY>"), QStringLiteral("Własne")))
+        check(strFunWczytajDanaZPlikuUstawien(QStringLiteral("<MARGINESY>")) == QStringLiteral("Własne"),
+              "a written setting is read back");
+}
+
+// Margin presets and the print geometry: a preset that is accepted lands on
+// the sheet and is drawn without trouble.
+void marginPresets(const QByteArray &input)
+{
+    writeFile(marginPresetFilePath(), input);
+    MarginPresetFile file(marginPresetFilePath());
+    if (!file.read())
+        return;
+    const QStringList names = file.names().mid(0, 16);
+    QPicture page;
+    {
+        QPainter painter(&page);
+        painter.drawText(QRect(10, 10, 300, 40), QStringLiteral("Świadectwo"));
+    }
+    QImage sheet(64, 90, QImage::Format_RGB32);
+    const DeviceGeometry device{600, 600, 20, 20};
+    for (const QString &name : names) {
+        QString problem;
+        const std::optional<MarginPreset> preset = file.preset(name, &problem);
+        if (!preset) {
+            // A listed name no line holds as "<name>" has no values to judge.
+            check(!file.valueTexts(name) || !problem.isEmpty(), "a refused preset says why");
+            continue;
+        }
+        for (int p = 0; p < 2; ++p) {
+            const QRect target = printRectangle(*preset, p, device, 2, true);
+            const int far = mmToDevicePixels(500, 600, 0);
+            check(target.left() >= -device.offsetX && target.right() <= far && target.top() >= -device.offsetY
+                      && target.bottom() <= far,
+                  "an accepted preset stays on a sheet of 500 mm");
+            QPainter painter(&sheet);
+            painter.scale(64.0 / 12000, 90.0 / 12000);
+            drawPageStretched(painter, page, target, QSize(800, 1100));
+        }
+        MarginTexts texts;
+        bFunWczytajWybraneMarginesy(QLatin1Char('<') + name + QLatin1Char('>'), texts);
+        QString problem2;
+        marginPresetFromTexts(name, texts, problem2);
+    }
+}
+
+// Start-up lists: no entry reaches outside the working and program folders.
+void startupLists(const QByteArray &input)
+{
+    const QString userData = root->path() + QStringLiteral("/userdata");
+    QDir(workingFile(QString())).removeRecursively();
+    strFunSciezkaGlownegoKatalogu();
+    writeFile(programFile(kStartupListName), input);
+    writeFile(programFile(kUpdateListName), input);
+    bFunSprawdzPlikiKatalogi();
+    vFunSprawdzZmanePlikowKatalogow();
+    QFile::remove(programFile(kUsedUpdateListName));
+    const QStringList outside = QDir(root->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    check(outside == (QStringList{"program", "userdata"}), "nothing is made beside the two folders");
+    check(QDir(userData).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+              == QStringList{kWorkingFolderName},
+          "nothing is made beside the working folder");
+}
+
+// The school template: what is read and saved is read back the same.
+void schoolTemplate(const QByteArray &input)
+{
+    writeFile(workingFile(kSchoolTemplateFile), input);
+    SchoolTemplate first;
+    if (!first.vFunWczytajSzablonDanychSzkoly() || !first.vFunZapiszSzablonDanychSzkoly())
+        return;
+    SchoolTemplate second;
+    check(second.vFunWczytajSzablonDanychSzkoly(), "the saved template opens");
+    for (const ItemDefinition &item : schoolTemplateDefinition().items)
+        check(first.text(item.name) == second.text(item.name), "the template reads back as saved");
+}
+
+} // namespace
+
+const QList<FuzzTarget> &fuzzTargets()
+{
+    static const QList<FuzzTarget> targets{
+        {"text_lines", textLines},         {"student_store", studentStore}, {"calibration", calibration},
+        {"settings", settingsFile},        {"margin_presets", marginPresets},
+        {"startup_lists", startupLists},   {"school_template", schoolTemplate},
+    };
+    return targets;
+}
+
+const FuzzTarget *fuzzTargetNamed(const QString &name)
+{
+    for (const FuzzTarget &target : fuzzTargets())
+        if (name == QLatin1String(target.name))
+            return &target;
+    return nullptr;
+}
+
+void prepareFuzzing()
+{
+    if (root)
+        return;
+    if (!QCoreApplication::instance()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "krevol-fuzz";
+        static char *argv[] = {name, nullptr};
+        new QGuiApplication(argc, argv);
+    }
+    root = new QTemporaryDir;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(root->path() + QStringLiteral("/userdata")));
+    QDir(root->path()).mkpath(QStringLiteral("program"));
+    runtime::setProgramFolderOverride(root->path() + QStringLiteral("/program"));
+    static SilentPrompter prompter;
+    runtime::setPrompter(&prompter);
+    QDir(workingFile(QString())).mkpath(QStringLiteral("kalibracja"));
+    QDir(workingFile(QString())).mkpath(QStringLiteral("grafika"));
+}
+
+} // namespace krevol::fuzz
