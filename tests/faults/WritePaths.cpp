@@ -9,6 +9,8 @@
 #include "datafile/StudentStore.h"
 #include "documents/StudentModel.h"
 #include "print/MarginPresetStore.h"
+#include "calibration/CalibrationGroups.h"
+#include "calibration/CalibrationRestore.h"
 #include "render/CalibrationFile.h"
 #include "render/CalibrationRecord.h"
 #include "system/Cp1250.h"
@@ -120,6 +122,18 @@ const QList<WritePath> &writePaths()
          [](Session &, ScriptedPrompter &, const QString &) { return restoreDefaultMarginPresets(); }},
         {QStringLiteral("kalibracja: rekord"), kWorking + kCalibration,
          [](Session &, ScriptedPrompter &, const QString &) { return saveCalibrationRecord(); }},
+        {QStringLiteral("kalibracja: zmiana grupowa"), kWorking + kCalibration,
+         [](Session &, ScriptedPrompter &prompter, const QString &) {
+             prompter.answer(MessageAnswer::Yes);
+             const GroupFont font{QStringLiteral("Arial"), 11, 0, true, false, false, false};
+             return vFunZastosujGrupowo(0, calibrationFilePathFor(QFileInfo(kCalibration).fileName()), font)
+                 == GroupApply::Applied;
+         }},
+        {QStringLiteral("kalibracja: domyślne"), kWorking + kCalibration,
+         [](Session &, ScriptedPrompter &prompter, const QString &) {
+             prompter.answer(MessageAnswer::Yes);
+             return restoreDefaultCalibration(0) == CalibrationRestore::Restored;
+         }},
     };
     return paths;
 }
@@ -152,6 +166,12 @@ void prepareFaultFixture(const QString &root)
     cp1250::encode(QStringLiteral("<Własne>1,200,2,290,1,200,2,290\r\n"), own);
     presets.write(own);
     presets.close();
+    // The user's calibration differs from the default copy, so restoring it changes the file.
+    copyShipped(kCalibration, root + QStringLiteral("/program/") + kCalibration);
+    QFile calibration(working + kCalibration);
+    calibration.open(QIODevice::Append);
+    calibration.write("<STALY_Wlasny_STR1_DATA_LABEL>1,2,3,4,Arial,9,0,0,0,0,0\r\n");
+    calibration.close();
 
     Session session;
     storeStudent(session, QStringLiteral("Kowalski"), QStringLiteral("Jan"));
