@@ -2,6 +2,9 @@
 
 #include "Session.h"
 #include "datafile/StudentStore.h"
+#include "datafile/import/ClassList.h"
+#include "datafile/import/DlmReader.h"
+#include "documents/StudentModel.h"
 #include "documents/DocumentDefinition.h"
 #include "documents/SchoolTemplate.h"
 #include "print/MarginPresetStore.h"
@@ -17,7 +20,9 @@
 #include "system/Settings.h"
 #include "system/StartupLists.h"
 #include "system/TextFile.h"
+#include "update/VersionFile.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -231,6 +236,43 @@ void schoolTemplate(const QByteArray &input)
         check(first.text(item.name) == second.text(item.name), "the template reads back as saved");
 }
 
+// A lower-secondary school file: every listed key can be imported, and a
+// key's import stays within its block.
+void dlmImport(const QByteArray &input)
+{
+    const QStringList keys = dlmStudentKeys(input);
+    QBuffer buffer;
+    buffer.setData(input);
+    buffer.open(QIODevice::ReadOnly);
+    StudentModel student;
+    int blocks = 0;
+    forEachDlmStudent(buffer, student, [&blocks](const QString &, int) { ++blocks; });
+    check(blocks == keys.size(), "one pass meets every listed block");
+    for (const QString &key : keys.mid(0, 8)) {
+        buffer.seek(0);
+        check(dlmImportStudent(buffer, key, student), "a listed key is found");
+    }
+}
+
+// A class list from a spreadsheet: every row has its line and either a key or a reason.
+void classList(const QByteArray &input)
+{
+    int previousLine = 0;
+    for (const ClassListRow &row : parseClassList(input)) {
+        check(row.line > previousLine, "rows come in file order");
+        previousLine = row.line;
+        check(!row.error.isEmpty() || !row.key().trimmed().isEmpty(), "a row without an error has a name");
+    }
+}
+
+// The update server's version file: any bytes give a version, read again the same.
+void versionFile(const QByteArray &input)
+{
+    const ProgramVersion first = parseVersionFile(input);
+    const ProgramVersion second = parseVersionFile(input);
+    check(!isNewerVersion(first, second) && !isNewerVersion(second, first), "the same bytes give the same version");
+}
+
 } // namespace
 
 const QList<FuzzTarget> &fuzzTargets()
@@ -239,6 +281,7 @@ const QList<FuzzTarget> &fuzzTargets()
         {"text_lines", textLines},         {"student_store", studentStore}, {"calibration", calibration},
         {"settings", settingsFile},        {"margin_presets", marginPresets},
         {"startup_lists", startupLists},   {"school_template", schoolTemplate},
+        {"dlm_import", dlmImport},         {"class_list", classList},       {"version_file", versionFile},
     };
     return targets;
 }

@@ -64,11 +64,13 @@ QStringList dlmStudentKeys(const QByteArray &bytes)
 
 bool dlmImportStudent(QIODevice &in, const QString &key, StudentModel &student)
 {
-    const QString wanted = asciiUpper(block::headerLine(key));
+    // Compared by the key the list shows, so every listed key is found, a
+    // header cut short before its ">" included.
+    const QString wanted = asciiUpper(key);
     BoundedLineReader reader(in);
     QString line;
     while (reader.readLine(line)) {
-        if (block::isHeader(line) && asciiUpper(line).startsWith(wanted)) {
+        if (block::isHeader(line) && asciiUpper(block::keyOfHeader(line)) == wanted) {
             DlmBlockSource block(reader);
             student.vFunImportujDaneUcznia(block);
             return true;
