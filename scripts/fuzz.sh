@@ -24,7 +24,8 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
       -DKREVOL_FUZZ=ON "${launcher[@]}" >/dev/null
-targets=(text_lines student_store calibration settings margin_presets startup_lists school_template)
+# Every target has its corpus folder, named after it.
+mapfile -t targets < <(ls "$here/tests/fuzz/corpus")
 flock /tmp/krevol-build.lock cmake --build "$build" -j2 --target "${targets[@]/#/fuzz_}" >/dev/null
 
 export QT_QPA_PLATFORM=offscreen
