@@ -3,6 +3,7 @@
 // runs it: the overflow check over every student, then the job), beside a
 // plain Qt program writing as many pages of 80 positioned texts into one
 // PDF; and the click on a certificate in a 40-student tree.
+#include "BenchWorkingFolder.h"
 #include "ModelFixtures.h"
 #include "Session.h"
 #include "datafile/StudentStore.h"
@@ -112,12 +113,8 @@ int main(int argc, char *argv[])
     useOffscreenPlatformWithoutDisplay();
     QGuiApplication app(argc, argv);
     QTemporaryDir dir;
-    qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("userdata")).toLocal8Bit());
-    runtime::setProgramFolderOverride(QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../program")));
-    if (!bFunSprawdzPlikiKatalogi()) {
-        std::fprintf(stderr, "the program folder beside bench/ could not prepare a working folder\n");
+    if (!prepareBenchWorkingFolder(dir))
         return 1;
-    }
     const QString class40 = writeClass(dir.filePath(QStringLiteral("klasa40.kbrp")), 40);
     const QString class400 = writeClass(dir.filePath(QStringLiteral("klasa400.kbrp")), 400);
 

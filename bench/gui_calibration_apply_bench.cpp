@@ -3,6 +3,7 @@
 // (the record written, the certificate drawn again with the sample texts and
 // the red frame, the preview image shown and painted). Median of 50 clicks,
 // each moving the item one unit.
+#include "BenchWorkingFolder.h"
 #include "MainWindow.h"
 #include "calibration/CalibrationEditor.h"
 #include "system/HeadlessPlatform.h"
@@ -26,12 +27,8 @@ int main(int argc, char *argv[])
     useOffscreenPlatformWithoutDisplay();
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("userdata")).toLocal8Bit());
-    runtime::setProgramFolderOverride(QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../program")));
-    if (!bFunSprawdzPlikiKatalogi()) {
-        std::fprintf(stderr, "the program folder beside bench/ could not prepare a working folder\n");
+    if (!prepareBenchWorkingFolder(dir))
         return 1;
-    }
 
     TFGlowna window;
     window.resize(1280, 1024);

@@ -5,6 +5,7 @@
 //    page 5 in landscape);
 //  - one certificate PDF per student for 40 students, in pages per second,
 //    beside a plain Qt program writing as many pages of 80 texts each.
+#include "BenchWorkingFolder.h"
 #include "ModelFixtures.h"
 #include "Session.h"
 #include "datafile/StudentStore.h"
@@ -94,12 +95,8 @@ int main(int argc, char *argv[])
     useOffscreenPlatformWithoutDisplay();
     QGuiApplication app(argc, argv);
     QTemporaryDir dir;
-    qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("userdata")).toLocal8Bit());
-    runtime::setProgramFolderOverride(QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../program")));
-    if (!bFunSprawdzPlikiKatalogi()) {
-        std::fprintf(stderr, "the program folder beside bench/ could not prepare a working folder\n");
+    if (!prepareBenchWorkingFolder(dir))
         return 1;
-    }
 
     Session session;
     session.setWorkingCopyPath(dir.filePath(QStringLiteral("copy.tmp")));
