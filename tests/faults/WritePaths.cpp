@@ -7,6 +7,7 @@
 #include "datafile/DataFile.h"
 #include "datafile/StudentBlock.h"
 #include "datafile/StudentStore.h"
+#include "datafile/import/StudentImport.h"
 #include "documents/StudentModel.h"
 #include "print/MarginPresetStore.h"
 #include "calibration/CalibrationGroups.h"
@@ -122,6 +123,20 @@ const QList<WritePath> &writePaths()
          [](Session &, ScriptedPrompter &, const QString &) { return restoreDefaultMarginPresets(); }},
         {QStringLiteral("kalibracja: rekord"), kWorking + kCalibration,
          [](Session &, ScriptedPrompter &, const QString &) { return saveCalibrationRecord(); }},
+        {QStringLiteral("import klasy"), kWorking + kWorkingCopyName,
+         [](Session &session, ScriptedPrompter &, const QString &root) {
+             const QString list = root + QStringLiteral("/klasa.csv");
+             QFile csv(list);
+             if (!csv.open(QIODevice::WriteOnly))
+                 return false;
+             csv.write("Nazwisko;Imi\xc4\x99\r\nLis;Ewa\r\nKos;Piotr\r\n");
+             csv.close();
+             StudentImportFile file;
+             if (!file.load(list))
+                 return false;
+             const ImportSummary summary = file.importAll(session);
+             return !summary.writeFailed && summary.imported == 2;
+         }},
         {QStringLiteral("kalibracja: zmiana grupowa"), kWorking + kCalibration,
          [](Session &, ScriptedPrompter &prompter, const QString &) {
              prompter.answer(MessageAnswer::Yes);
