@@ -6,6 +6,7 @@
 #include "BenchWorkingFolder.h"
 #include "ModelFixtures.h"
 #include "Session.h"
+#include "datafile/StudentBatch.h"
 #include "datafile/StudentStore.h"
 #include "print/ClassBatch.h"
 #include "print/PdfFileTarget.h"
@@ -86,6 +87,57 @@ double batchSeconds(const QString &file, int students, const QString &pdf)
     return timer.nsecsElapsed() / 1e9;
 }
 
+// Processor time of this process, which other work on the machine does not
+// inflate as it does the clock.
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Where a batch's time goes, per student, in processor milliseconds: loading
+// the student, drawing the pages (loading included), the overflow check, and
+// the whole job (drawing, replay onto the PDF's pages and writing it).
+void printPhases(const QString &file, int students, const QString &pdf)
+{
+    QStringList keys;
+    for (int i = 0; i < students; ++i)
+        keys << studentKey(i);
+    Session session;
+    session.setWorkingCopyPath(file);
+    session.crossOutEmpty = true;
+    ClassBatch batch(session, 0, keys);
+    batch.open();
+    const auto perStudent = [&](auto &&work) {
+        const double start = cpuSeconds();
+        work();
+        return (cpuSeconds() - start) * 1000 / students;
+    };
+    StudentBatch loader(session);
+    loader.open();
+    const double load = perStudent([&] {
+        for (const QString &key : keys)
+            loader.load(key);
+    });
+    const double draw = perStudent([&] {
+        for (int i = 0; i < students; ++i)
+            batch.draw(i);
+    });
+    const double check = perStudent([&] { batch.overflows(); });
+    const double job = perStudent([&] {
+        PrintRequest request;
+        request.preset = firstPreset();
+        request.duplex = true;
+        request.interactive = false;
+        PdfFileTarget target(pdf);
+        runPrintJob(target, batch, request);
+    });
+    std::printf("\nper student, %d students, processor ms: load %.2f, draw %.2f (load included), overflow check "
+                "%.2f, job %.2f (draw included)\n",
+                students, load, draw, check, job);
+}
+
 double plainQtSeconds(const QString &pdf, int pages)
 {
     QElapsedTimer timer;
@@ -115,6 +167,14 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     if (!prepareBenchWorkingFolder(dir))
         return 1;
+    // "--phases N": the breakdown alone, for N students (small enough to run
+    // under a profiler or an instruction counter).
+    if (argc == 3 && QByteArray(argv[1]) == "--phases") {
+        const int students = std::max(1, QByteArray(argv[2]).toInt());
+        printPhases(writeClass(dir.filePath(QStringLiteral("klasa.kbrp")), students), students,
+                    dir.filePath(QStringLiteral("klasa.pdf")));
+        return 0;
+    }
     const QString class40 = writeClass(dir.filePath(QStringLiteral("klasa40.kbrp")), 40);
     const QString class400 = writeClass(dir.filePath(QStringLiteral("klasa400.kbrp")), 400);
 
@@ -154,5 +214,6 @@ int main(int argc, char *argv[])
             std::printf("\ntime for 400 / time for 40: %.1f (target at most 11)\n", batch / seconds40);
     }
     std::printf("ratio: batch pages per second / plain Qt's (target at least 0.7); peak: resident so far\n");
+    printPhases(class400, 400, dir.filePath(QStringLiteral("klasa.pdf")));
     return 0;
 }

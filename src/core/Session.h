@@ -59,6 +59,9 @@ public:
     bool closeWithoutAsking = false;  // closing asks nothing
     bool printing = false;            // emblem and seal are drawn only while set
     bool dataOnly = false;            // while printing: variable items only, for forms that carry the rest
+    // A pass that only measures the texts for what would be cut (a batch's
+    // check before its job): nothing is drawn, no graphics are loaded.
+    bool measuringOnly = false;
     bool calibrationEditorOpen = false; // enables the selection highlight
     bool crossOutEmpty = false;       // "Wykreskuj puste pola"
 

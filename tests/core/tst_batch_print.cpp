@@ -7,6 +7,8 @@
 #include "TestEnvironment.h"
 #include "datafile/StudentStore.h"
 #include "print/ClassBatch.h"
+#include "print/OverflowReport.h"
+#include "render/DocumentRenderer.h"
 #include "print/PdfFileTarget.h"
 #include "print/PrintJob.h"
 
@@ -120,6 +122,43 @@ private slots:
         QVERIFY(!runPrintJob(target, batch, PrintRequest{2, true, wholeSheet(), "Klasa", true}, &cancel));
         QCOMPARE(out.entryList(QDir::Files), QStringList{});
         QCOMPARE(env.prompter.calls().size(), 0); // a cancel is no failure to report
+    }
+
+    // The check before the job only measures; it must find exactly what
+    // drawing the document for print finds, whatever kind of item is cut.
+    void theCheckFindsWhatPrintingFinds_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a field on page 1") << kSchool << QString(60, QLatin1Char('W'));
+        QTest::newRow("a memo's second line on page 2") << "ZMIENNA_DodatkoweZajeciaEdu_STR2_DATA_MEMO"
+                                                       << "krótko\n" + QString(90, QLatin1Char('M'));
+        QTest::newRow("a choice on page 2") << "ZMIENNA_ReligiaOcena_STR2_DATA_COMBOBOX" << QString(70, QLatin1Char('W'));
+        QTest::newRow("nothing cut") << kSchool << "Szkoła";
+    }
+
+    void theCheckFindsWhatPrintingFinds()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, text);
+        TestEnvironment env;
+        env.prepareWorkingFolder();
+        Session session;
+        session.setWorkingCopyPath(env.root() + "/klasa.kbrp");
+        setStudent(session.student(), "Lis", "Ewa");
+        QVERIFY(session.document(0).setText(item, text));
+        QVERIFY(StudentStore(session).bFunDopiszUcznia("Lis Ewa"));
+
+        session.printing = true;
+        QCOMPARE(renderDocument(session, 0, documentDefinition(0).printRenderMode), RenderResult::Drawn);
+        const QString printed = overflowList(documentDefinition(0), session.overflows);
+        session.printing = false;
+        ClassBatch batch(session, 0, {"Lis Ewa"});
+        QVERIFY(batch.open());
+        const QString checked = *batch.overflows();
+        QCOMPARE(checked.isEmpty(), printed.isEmpty());
+        if (!printed.isEmpty())
+            QCOMPARE(checked, "Lis Ewa – " + printed);
     }
 
     void oneQuestionForEveryTextThatWouldBeCut()

@@ -58,7 +58,7 @@ struct Renderer
     QList<PaintEvent> eventsOfPage(int page)
     {
         PaintSpy spy;
-        replay(session.pages.picture(page), spy);
+        replay(session.pages, page, spy);
         return spy.events;
     }
 };

@@ -63,7 +63,7 @@ struct Page
     PaintSpy &finished()
     {
         session.pages.closeCanvases();
-        replay(session.pages.picture(0), spy);
+        replay(session.pages, 0, spy);
         return spy;
     }
     QImage pixels()

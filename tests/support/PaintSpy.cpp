@@ -226,6 +226,14 @@ void replay(const QPicture &picture, PaintSpy &spy)
     painter.drawPicture(0, 0, picture);
 }
 
+void replay(const PageSurfaces &pages, int page, PaintSpy &spy)
+{
+    QPainter painter(&spy);
+    for (const PageBitmap &bitmap : pages.bitmaps(page))
+        painter.drawImage(bitmap.box, bitmap.image);
+    painter.drawPicture(0, 0, pages.picture(page));
+}
+
 bool hasInk(const QImage &image, const QRect &area, int threshold)
 {
     const QRect inside = area.intersected(image.rect());

@@ -13,6 +13,8 @@
 #include <QPicture>
 #include <QPointF>
 #include <QRectF>
+
+#include "render/PageSurfaces.h"
 #include <QString>
 #include <memory>
 
@@ -63,6 +65,8 @@ private:
 
 // Replays a page picture unscaled onto the spy.
 void replay(const QPicture &picture, PaintSpy &spy);
+// A page of the surfaces in page units: its bitmaps, then its picture.
+void replay(const PageSurfaces &pages, int page, PaintSpy &spy);
 
 // True when the image has a pixel darker than `threshold` (grey level) inside `area`.
 bool hasInk(const QImage &image, const QRect &area, int threshold = 160);

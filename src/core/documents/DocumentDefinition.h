@@ -1,6 +1,7 @@
 #pragma once
 // The document types as data: every item of every form, written once, read by
 // the model, the editors, the renderers and the calibration editor.
+#include <QHash>
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -80,10 +81,21 @@ struct DocumentDefinition
     // The item of that name, compared with ASCII letter case ignored; nullptr when none.
     const ItemDefinition *item(const QString &name) const;
     int itemIndex(const QString &name) const;
+    // Builds the name index the lookups use once `items` is complete; a
+    // definition changed afterwards (or never indexed) is searched in order.
+    void indexItems();
     QList<const ItemDefinition *> variableItems() const;
     QString openingLine() const { return QStringLiteral("\t<") + sectionTag + QLatin1Char('>'); }
     QString closingTag() const { return QStringLiteral("</") + sectionTag + QLatin1Char('>'); }
     QString closingLine() const { return QLatin1Char('\t') + closingTag(); }
+
+private:
+    int searchItems(const QString &name) const;
+    // Every spelling an item is looked up by in practice is its own: the
+    // exact name finds the index without folding letter case.
+    QHash<QString, int> m_exactIndex;
+    QHash<QString, int> m_foldedIndex;
+    qsizetype m_indexedCount = -1;
 };
 
 // The ten document types in catalogue order (index 0 to 9).

@@ -60,7 +60,10 @@ std::optional<QString> ClassBatch::overflows(PrintProgress *progress)
     for (int i = 0; i < count(); ++i) {
         if (progress && !progress->step(i, count(), label(i)))
             return std::nullopt;
-        if (!draw(i))
+        m_session.measuringOnly = true;
+        const bool drawn = draw(i) != nullptr;
+        m_session.measuringOnly = false;
+        if (!drawn)
             continue; // reported; the job stops there
         const QString list = overflowList(definition(), m_session.overflows);
         for (const QString &line : list.split(QLatin1Char('\n'), Qt::SkipEmptyParts))

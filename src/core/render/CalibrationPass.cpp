@@ -93,7 +93,8 @@ void CalibrationPass::drawRecord(const QString &line)
     // A form that already carries the constant texts, dotted lines, emblem,
     // seal place and frames gets the variable items alone.
     const bool dataOnly = m_session.printing && m_session.dataOnly;
-    if (!dataOnly)
+    const bool measuring = m_session.measuringOnly;
+    if (!dataOnly && !measuring)
         for (const GraphicRule &graphic : m_rules.graphics)
             if ((graphic.inName ? name : line).contains(QLatin1String(graphic.marker)))
                 drawGraphic(graphic.kind);
@@ -103,6 +104,8 @@ void CalibrationPass::drawRecord(const QString &line)
         if (!name.contains(QLatin1String(rule.nameContains)))
             continue;
         if (dataOnly && !printsData(rule.action, name))
+            return;
+        if (measuring && rule.action == RecordAction::DottedLine)
             return;
         switch (rule.action) {
         case RecordAction::Text: drawItemText(name, rule.page); break;

@@ -9,11 +9,14 @@
 #include "system/FileOps.h"
 #include "system/Folders.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QSvgRenderer>
 
 #include <cerrno>
+#include <memory>
 
 namespace krevol {
 
@@ -60,6 +63,47 @@ QString pictureToDraw(Session &session, QPainter &canvas, qint32 x1, qint32 y1, 
 void reportUnreadablePicture(const QString &path)
 {
     reportError(QStringLiteral("Nie można odczytać pliku graficznego\n") + path, kPictureErrorCaption);
+}
+
+// A picture file as last read: kept while the file is unchanged, so a class
+// printed in one job reads the seal and the emblem once, and the one seal
+// bitmap lets a PDF embed it once for every page.
+struct PictureFileStamp
+{
+    QString path;
+    QDateTime modified;
+    qint64 size = -1;
+
+    static PictureFileStamp of(const QString &path)
+    {
+        const QFileInfo info(path);
+        return {path, info.lastModified(), info.size()};
+    }
+    bool operator==(const PictureFileStamp &) const = default;
+};
+
+QImage sealBitmap(const QString &path)
+{
+    static PictureFileStamp stamp;
+    static QImage bitmap;
+    const PictureFileStamp now = PictureFileStamp::of(path);
+    if (!(now == stamp) || bitmap.isNull()) {
+        bitmap = QImage(path);
+        stamp = now;
+    }
+    return bitmap;
+}
+
+QSvgRenderer *emblemRenderer(const QString &path)
+{
+    static PictureFileStamp stamp;
+    static std::unique_ptr<QSvgRenderer> renderer;
+    const PictureFileStamp now = PictureFileStamp::of(path);
+    if (!(now == stamp) || !renderer || !renderer->isValid()) {
+        renderer = std::make_unique<QSvgRenderer>(path);
+        stamp = now;
+    }
+    return renderer.get();
 }
 
 } // namespace
@@ -123,12 +167,12 @@ void vFunRysujPieczatke(Session &session, qint32 x1, qint32 y1, qint32 x2, qint3
     const QString path = pictureToDraw(session, canvas, x1, y1, x2, y2, render_files::kSealPicture);
     if (path.isEmpty())
         return;
-    const QImage seal(path);
+    const QImage seal = sealBitmap(path);
     if (seal.isNull()) {
         reportUnreadablePicture(path);
         return;
     }
-    canvas.drawImage(boxRect(x1, y1, x2, y2), seal);
+    session.pages.drawBitmap(canvas, boxRect(x1, y1, x2, y2), seal);
     setFontPoints(canvas, kSealTextPoints);
     // "m.p." on one line, centred both ways in the record's box.
     const CalibrationRecord &r = session.calibration;
@@ -141,12 +185,12 @@ void vFunRysujOrzelka(Session &session, qint32 x1, qint32 y1, qint32 x2, qint32 
     const QString path = pictureToDraw(session, canvas, x1, y1, x2, y2, render_files::kEmblemPicture);
     if (path.isEmpty())
         return;
-    QSvgRenderer emblem(path);
-    if (!emblem.isValid()) {
+    QSvgRenderer *emblem = emblemRenderer(path);
+    if (!emblem->isValid()) {
         reportUnreadablePicture(path);
         return;
     }
-    emblem.render(&canvas, QRectF(boxRect(x1, y1, x2, y2)));
+    emblem->render(&canvas, QRectF(boxRect(x1, y1, x2, y2)));
 }
 
 void vFunRysujRamke(Session &session, qint32 x1, qint32 y1, qint32 x2, qint32 y2, QPainter &canvas)

@@ -31,11 +31,22 @@ void PageSurfaces::vFunRozpocznijStrony(int portraitFlag)
     for (int i = 0; i < kPageCount; ++i) {
         // Opening a canvas on a picture discards what it recorded before.
         m_canvases[i].begin(&m_pictures[i]);
+        m_bitmaps[i].clear();
         m_canvases[i].setBrush(Qt::NoBrush);
         m_canvases[i].setPen(QPen(Qt::black, 1, Qt::SolidLine));
         m_canvases[i].setFont(initialCanvasFont());
         m_pictures[i].setBoundingRect(page);
     }
+}
+
+void PageSurfaces::drawBitmap(QPainter &canvas, const QRect &box, const QImage &image)
+{
+    for (int i = 0; i < kPageCount; ++i)
+        if (&canvas == &m_canvases[i] && canvas.isActive()) {
+            m_bitmaps[i].append({box, image});
+            return;
+        }
+    canvas.drawImage(box, image);
 }
 
 void PageSurfaces::closeCanvases()

@@ -100,7 +100,7 @@ void vFunPokazPodglad(Session &session, int portraitFlag)
             image = image.convertToFormat(kPreviewFormat);
         }
         QPainter painter(&image);
-        drawPageStretched(painter, session.pages.picture(page), target, session.pages.pageSize());
+        drawPageStretched(painter, session.pages, page, target);
     }
     emit session.previewImagesChanged();
 }

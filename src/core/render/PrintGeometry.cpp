@@ -64,11 +64,25 @@ void drawPageStretched(QPainter &painter, const QPicture &page, const QRect &tar
     painter.restore();
 }
 
+void drawPageStretched(QPainter &painter, const PageSurfaces &pages, int page, const QRect &target)
+{
+    const QSize pageSize = pages.pageSize();
+    if (!pages.bitmaps(page).isEmpty()) {
+        painter.save();
+        painter.translate(target.topLeft());
+        painter.scale(target.width() / double(pageSize.width()), target.height() / double(pageSize.height()));
+        for (const PageBitmap &bitmap : pages.bitmaps(page))
+            painter.drawImage(bitmap.box, bitmap.image);
+        painter.restore();
+    }
+    drawPageStretched(painter, pages.picture(page), target, pageSize);
+}
+
 void printPage(QPainter &painter, const PageSurfaces &pages, int page, const MarginPreset &preset,
                const DeviceGeometry &device, int pageCount)
 {
     const QRect target = printRectangle(preset, page, device, pageCount, pages.portrait());
-    drawPageStretched(painter, pages.picture(page), target, pages.pageSize());
+    drawPageStretched(painter, pages, page, target);
 }
 
 } // namespace krevol

@@ -44,6 +44,8 @@ QRect printRectangle(const MarginPreset &preset, int page, const DeviceGeometry 
 // `target`. Corrects the replay's own scaling by the device's resolution
 // over the picture's, so the result is the same on any device.
 void drawPageStretched(QPainter &painter, const QPicture &page, const QRect &target, QSize pageSize);
+// A page of the surfaces stretched into `target`: its bitmaps, then its drawing over them.
+void drawPageStretched(QPainter &painter, const PageSurfaces &pages, int page, const QRect &target);
 
 // Prints page `page` (0 or 1) of the completed page surfaces onto the
 // painter's current sheet, into its rectangle of the margin preset: the one

@@ -30,7 +30,7 @@ void noteOverflow(Session &session, const QString &text, QPainter &canvas)
     if (needed <= available)
         return;
     session.overflows.append({r.name, text, needed, int(std::clamp<qint64>(available, 0, kCoordinateLimit))});
-    if (session.printing)
+    if (session.printing || session.measuringOnly)
         return;
     canvas.save();
     canvas.setPen(QPen(Qt::red, 1));
@@ -69,6 +69,13 @@ void vFunUstawStylCzcionki(Session &session, QPainter &canvas)
 void vFunRysujTekst(Session &session, const QString &text, QPainter &canvas)
 {
     CalibrationRecord &r = session.calibration;
+    if (session.measuringOnly) {
+        if (!text.isEmpty()) {
+            applyRecordFont(r, canvas);
+            noteOverflow(session, text, canvas);
+        }
+        return;
+    }
     if (!text.isEmpty()) {
         applyRecordFont(r, canvas);
         // The box becomes one line high, its bottom a quarter of the point

@@ -72,6 +72,7 @@ QList<DocumentDefinition> buildCatalogue()
         definition.inTree = row.inTree;
         definition.printRenderMode = row.printRenderMode;
         definition.portrait = row.portrait;
+        definition.indexItems();
         definitions << definition;
     }
     return definitions;
@@ -87,7 +88,11 @@ const QList<DocumentDefinition> &documentCatalogue()
 
 const DocumentDefinition &studentDefinition()
 {
-    static const DocumentDefinition definition = studentSection();
+    static const DocumentDefinition definition = [] {
+        DocumentDefinition section = studentSection();
+        section.indexItems();
+        return section;
+    }();
     return definition;
 }
 
