@@ -59,6 +59,12 @@ private slots:
         QTest::newRow("lone cr kept inside a line") << QByteArray("a\rb\r\n") << QStringList{"a\rb"};
         QTest::newRow("empty lines") << QByteArray("\r\n\r\nx\r\n") << QStringList{"", "", "x"};
         QTest::newRow("empty file") << QByteArray() << QStringList{};
+        // The reader fills a kept buffer of 256 bytes first: lines around its edge.
+        QTest::newRow("cr lf split by the buffer's edge") << QByteArray(254, 'x') + "\r\ny\r\n"
+                                                          << QStringList{QString(254, 'x'), "y"};
+        QTest::newRow("line filling the buffer") << QByteArray(255, 'x') + "\r\ny" << QStringList{QString(255, 'x'), "y"};
+        QTest::newRow("unterminated line longer than the buffer") << QByteArray(300, 'x') << QStringList{QString(300, 'x')};
+        QTest::newRow("nul byte inside a line") << QByteArray("a\0b\r\n", 5) << QStringList{QString("a") + QChar(0) + "b"};
     }
 
     void readerSplitsOnCrLfAndBareLf()

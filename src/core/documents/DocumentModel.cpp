@@ -9,6 +9,18 @@ DocumentModel::DocumentModel(const DocumentDefinition &definition) : ItemValues(
 
 void DocumentModel::vFunWyczyscDaneSwiadectwa()
 {
+    if (!m_clearingKnown) {
+        findClearedItems();
+        m_clearingKnown = true;
+    }
+    for (const QString &name : std::as_const(m_clearedTexts))
+        setText(name, QString());
+    for (const QString &name : std::as_const(m_clearedMemos))
+        setLines(name, {});
+}
+
+void DocumentModel::findClearedItems()
+{
     // Certificates recognise their items by the page infix; grade sheets by the kind alone.
     const QStringList textKinds = isCertificate()
         ? QStringList{QStringLiteral("_STR1_DATA_EDIT"), QStringLiteral("_STR2_DATA_EDIT"),
@@ -25,9 +37,9 @@ void DocumentModel::vFunWyczyscDaneSwiadectwa()
     };
     for (const ItemDefinition &item : definition().items) {
         if (containsAny(item.name, textKinds))
-            setText(item.name, QString());
+            m_clearedTexts << item.name;
         else if (containsAny(item.name, memoKinds))
-            setLines(item.name, {});
+            m_clearedMemos << item.name;
     }
 }
 

@@ -28,7 +28,13 @@ private:
     void setCertificateDerivedItems();
     void setFirstPageDerivedItems();
 
+    void findClearedItems();
     const StudentModel *m_student = nullptr;
+    // The items a clearing empties, found once: every student loaded clears
+    // all the forms first.
+    QStringList m_clearedTexts;
+    QStringList m_clearedMemos;
+    bool m_clearingKnown = false;
 };
 
 } // namespace krevol

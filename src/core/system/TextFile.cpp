@@ -36,13 +36,25 @@ bool TextLineReader::readLine(QString &line)
     line.clear();
     if (atEnd())
         return false;
-    QByteArray bytes = m_file.readLine();
-    if (bytes.endsWith('\n')) {
-        bytes.chop(1);
-        if (bytes.endsWith('\r'))
-            bytes.chop(1);
+    // Read into the kept buffer, growing it only for a line longer than any before.
+    if (m_line.size() < 256)
+        m_line.resize(256);
+    qint64 length = 0;
+    for (;;) {
+        const qint64 read = m_file.readLine(m_line.data() + length, m_line.size() - length);
+        if (read <= 0)
+            break;
+        length += read;
+        if (m_line.at(length - 1) == '\n' || m_file.atEnd())
+            break;
+        m_line.resize(m_line.size() * 2);
     }
-    line = cp1250::decode(bytes);
+    if (length > 0 && m_line.at(length - 1) == '\n') {
+        --length;
+        if (length > 0 && m_line.at(length - 1) == '\r')
+            --length;
+    }
+    line = cp1250::decode(QByteArray::fromRawData(m_line.constData(), length));
     return true;
 }
 

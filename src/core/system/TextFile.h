@@ -27,6 +27,7 @@ private:
     QString m_path;
     QFile m_file;
     int m_errorCode = 0;
+    QByteArray m_line; // reused from line to line: a class file has thousands
 };
 
 // The bytes that finish a file's last line when it lacks its CR LF (a hand
