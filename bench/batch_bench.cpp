@@ -10,8 +10,10 @@
 #include "datafile/StudentStore.h"
 #include "print/ClassBatch.h"
 #include "print/PdfFileTarget.h"
+#include "print/PrintDocuments.h"
 #include "print/PrintJob.h"
 #include "render/DocumentRenderer.h"
+#include "render/PageSurfaces.h"
 #include "render/MarginPresets.h"
 #include "system/Folders.h"
 #include "system/HeadlessPlatform.h"
@@ -96,6 +98,22 @@ double cpuSeconds()
     return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
+// One student's drawn pages handed to the job again and again: what the
+// replay onto the PDF's pages and the PDF itself cost without loading or drawing.
+class SameDocumentRepeated : public PrintDocuments
+{
+public:
+    SameDocumentRepeated(const PageSurfaces &pages, int count) : m_pages(pages), m_count(count) {}
+    int count() const override { return m_count; }
+    bool portrait() const override { return m_pages.portrait(); }
+    QString label(int) const override { return QString(); }
+    const PageSurfaces *draw(int) override { return &m_pages; }
+
+private:
+    const PageSurfaces &m_pages;
+    int m_count;
+};
+
 // Where a batch's time goes, per student, in processor milliseconds: loading
 // the student, drawing the pages (loading included), the overflow check, and
 // the whole job (drawing, replay onto the PDF's pages and writing it).
@@ -133,9 +151,19 @@ void printPhases(const QString &file, int students, const QString &pdf)
         PdfFileTarget target(pdf);
         runPrintJob(target, batch, request);
     });
+    batch.draw(0);
+    SameDocumentRepeated repeated(session.pages, students);
+    const double replay = perStudent([&] {
+        PrintRequest request;
+        request.preset = firstPreset();
+        request.duplex = true;
+        request.interactive = false;
+        PdfFileTarget target(pdf);
+        runPrintJob(target, repeated, request);
+    });
     std::printf("\nper student, %d students, processor ms: load %.2f, draw %.2f (load included), overflow check "
-                "%.2f, job %.2f (draw included)\n",
-                students, load, draw, check, job);
+                "%.2f, job %.2f (draw included); replay alone %.2f (one drawing put on every student's pages)\n",
+                students, load, draw, check, job, replay);
 }
 
 double plainQtSeconds(const QString &pdf, int pages)
