@@ -25,7 +25,7 @@ struct WritePath
     // What else the write promises besides its target (the backup copy of a
     // data file, a lock left in place), checked after every run against the
     // prepared folder; the broken promises, readable. None when not set.
-    std::function<QStringList(const QString &fixture, const QString &root, bool reportedOk, bool killed)> alsoKept;
+    std::function<QStringList(const QString &fixture, const QString &root, bool reportedOk, bool killed)> alsoKept = {};
 };
 
 const QList<WritePath> &writePaths();
