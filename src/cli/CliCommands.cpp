@@ -1,6 +1,7 @@
 #include "CliCommands.h"
 
 #include "AlignmentCommands.h"
+#include "BackupsCommand.h"
 #include "BatchCommand.h"
 #include "CheckCommand.h"
 #include "ImportCommand.h"
@@ -49,6 +50,7 @@ int usage()
     printLine(stderr, batchUsage());
     printLine(stderr, alignmentUsage());
     printLine(stderr, importUsage());
+    printLine(stderr, backupsUsage());
     return 2;
 }
 
@@ -92,6 +94,8 @@ int runCommand(const QStringList &arguments)
         return presetFromMarksCommand(arguments.mid(1));
     if (!arguments.isEmpty() && arguments[0] == QLatin1String("import"))
         return importCommand(arguments.mid(1));
+    if (!arguments.isEmpty() && arguments[0] == QLatin1String("backups"))
+        return backupsCommand(arguments.mid(1));
     if (arguments.size() == 1 && arguments[0] == QLatin1String("printers"))
         return printersCommand();
     return usage();

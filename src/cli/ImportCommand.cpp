@@ -2,6 +2,7 @@
 
 #include "DocumentArguments.h"
 #include "Session.h"
+#include "datafile/DataFileLock.h"
 #include "datafile/import/StudentImport.h"
 #include "documents/DocumentDefinition.h"
 #include "system/FileOps.h"
@@ -38,9 +39,13 @@ int importCommand(const QStringList &arguments)
         if (!listed)
             return fail(QStringLiteral("Brak ucznia w pliku: ") + key, 1);
     }
+    // A file another program has open would lose the import at its next save.
+    if (const std::optional<LockOwner> holder = otherHolderOf(dataFile))
+        return fail(openedByText(*holder) + QStringLiteral("\nUczniowie nie zostali zaimportowani."), 1);
     // The data file is written in place, atomically; a new one is made when missing.
     Session session;
     session.setWorkingCopyPath(dataFile);
+    session.workingCopyIsDataFile = true;
     const ImportSummary summary = source.importAll(session, onlyKeys);
     if (summary.writeFailed)
         return fail(QStringLiteral("Błąd zapisu pliku: ") + dataFile + QStringLiteral("\nKod błędu: ")

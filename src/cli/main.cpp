@@ -7,6 +7,7 @@
 //   krevol-przys-cli alignment-sheet ... / preset-from-marks ...
 //                                 the printer alignment sheet and the preset measured from it
 //   krevol-przys-cli import ...   students of a .dlm file or a class list added to a data file
+//   krevol-przys-cli backups FILE the backup copies of a data file, newest first
 #include "CliCommands.h"
 #include "StderrPrompter.h"
 #include "system/Fonts.h"

@@ -49,6 +49,9 @@ public:
     // a data file in place, so it never touches the user's working copy.
     QString workingCopyPath() const;
     void setWorkingCopyPath(const QString &path) { m_workingCopyPath = path; }
+    // The store writes the user's data file itself (the command-line tool's
+    // import): each write first keeps the version it replaces as a backup copy.
+    bool workingCopyIsDataFile = false;
 
     // The students of the open file in file order, as last listed.
     const QStringList &studentKeys() const { return m_studentKeys; }
@@ -64,6 +67,7 @@ public:
     bool measuringOnly = false;
     bool calibrationEditorOpen = false; // enables the selection highlight
     bool crossOutEmpty = false;       // "Wykreskuj puste pola"
+    bool readOnly = false;            // another program has the data file open: "Zapisz" writes no data there
 
     // Rendering: the current calibration record the parser fills and the
     // drawing helpers read, the two page surfaces, the preview images of

@@ -260,17 +260,14 @@ void TFGlowna::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    if (m_session.changed
-        && runtime::prompter().message(QStringLiteral("Czy chcesz zapisać zmiany ?"), QString(), MessageIcon::None,
-                                       MessageButtons::YesNo)
-            == MessageAnswer::Yes)
-        Zapisz1Click();
+    offerToSaveChanges();
     const MessageAnswer answer = runtime::prompter().message(QStringLiteral("Czy na pewno chcesz zakończyć pracę ?"),
                                                              QStringLiteral("Koniec"), MessageIcon::Question,
                                                              MessageButtons::YesNo);
     if (answer == MessageAnswer::Yes) {
         // A clean exit leaves no working copy, so the next start offers nothing.
         bFunSkasujKopieRobocza();
+        m_fileLock.release();
         event->accept();
     } else {
         event->ignore();

@@ -2,6 +2,7 @@
 // TFGlowna, the main window: the student tree with each student's documents,
 // the two preview pages "Strona 1" and "Strona 2", and every command.
 #include "Session.h"
+#include "datafile/DataFileLock.h"
 #include "update/UpdateServer.h"
 
 #include <QHash>
@@ -30,6 +31,7 @@ class TFDaneUcznia;
 class TFAktualizacja;
 class TFImport;
 class TFKalibracja;
+class TFKopieZapasowe;
 class TFLogi;
 class TFOProgramie;
 struct DocumentDefinition;
@@ -84,6 +86,7 @@ public slots:
     void OtworzPlikToolButtonClick();
     void Zapisz1Click();
     void Zapiszjako1Click();
+    void Przywrockopie1Click();
     void Szablondanychszkoy1Click();
     void Koniec1Click();
     void DodajUczniaToolButtonClick();
@@ -114,6 +117,15 @@ private:
     void buildMenus();
     void buildCentralArea();
     void setStatusPath(const QString &path);
+    // Opens a data file chosen by the user or named on the command line in
+    // the mode its lock allowed (lockForOpening); false when nothing was opened.
+    bool openDataFile(const QString &path, OpenMode mode);
+    // After a save the lock follows the file the work now belongs to.
+    void lockSavedFile();
+    // "Czy chcesz zapisać zmiany ?" before the open file is replaced; Yes saves.
+    void offerToSaveChanges();
+    // What a failed open leaves: an empty, unnamed file.
+    void leaveEmptyUnnamedFile();
     void selectEntry(const QString &key, const QString &caption);
     void formatting(bool advanced);
 
@@ -153,6 +165,8 @@ private:
     UpdateServer m_updateServer = UpdateServer::builtIn();
     TFDrukuj *m_printDialog = nullptr; // made when first shown, then kept with its state
     TFKalibracja *m_calibrationEditor = nullptr;
+    TFKopieZapasowe *m_backupDialog = nullptr;
+    DataFileLock m_fileLock; // on the open data file, gone when it closes
 };
 
 } // namespace krevol

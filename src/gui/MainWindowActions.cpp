@@ -97,6 +97,7 @@ void TFGlowna::buildMenus()
              {"-", nullptr},
              {"Zapisz", &TFGlowna::Zapisz1Click, "Zapisz1"},
              {"Zapisz jako", &TFGlowna::Zapiszjako1Click, "Zapiszjako1"},
+             {"Przywróć kopię zapasową…", &TFGlowna::Przywrockopie1Click, "Przywrockopie1"},
              {"-", nullptr},
              {"Szablon danych szkoły", &TFGlowna::Szablondanychszkoy1Click, "Szablondanychszkoy1"},
              {"-", nullptr},

@@ -2,6 +2,9 @@
 // open, and the end of the program.
 #include "MainWindow.h"
 
+#include "BackupDialog.h"
+#include "datafile/BackupCopies.h"
+
 #include "datafile/CrashRecovery.h"
 #include "datafile/DataFile.h"
 #include "datafile/StudentStore.h"
@@ -18,10 +21,31 @@ void TFGlowna::openFromCommandLine(const QString &tail)
 {
     if (tail.size() <= 5)
         return;
-    if (fileExists(tail) && bFunOtworzPlikSwiadectw(m_session, tail))
-        setStatusPath(tail);
-    else
+    if (!fileExists(tail) || !openDataFile(tail, lockForOpening(m_fileLock, tail)))
         setStatusPath(QString());
+}
+
+bool TFGlowna::openDataFile(const QString &path, OpenMode mode)
+{
+    if (mode == OpenMode::Cancelled)
+        return false;
+    if (!bFunOtworzPlikSwiadectw(m_session, path)) {
+        m_fileLock.release();
+        m_session.readOnly = false;
+        return false;
+    }
+    m_session.readOnly = mode == OpenMode::ReadOnly;
+    setStatusPath(path);
+    return true;
+}
+
+void TFGlowna::lockSavedFile()
+{
+    const QString path = m_session.dataFilePath;
+    if (m_session.readOnly || path.isEmpty() || m_fileLock.dataFile() == path)
+        return;
+    if (m_fileLock.take(path).outcome != DataFileLock::Outcome::Taken)
+        m_fileLock.release();
 }
 
 bool TFGlowna::offerCrashRecovery()
@@ -29,6 +53,12 @@ bool TFGlowna::offerCrashRecovery()
     if (!offerRecoveredWork(m_session))
         return false;
     setStatusPath(m_session.dataFilePath);
+    // The recovered work belongs to its file: locked where it can be, and
+    // read-only while another program has the file open.
+    if (!m_session.dataFilePath.isEmpty()) {
+        const DataFileLock::Attempt attempt = m_fileLock.take(m_session.dataFilePath);
+        m_session.readOnly = attempt.outcome == DataFileLock::Outcome::HeldByOther;
+    }
     return true;
 }
 
@@ -41,6 +71,7 @@ void TFGlowna::NowyPlikToolButtonClick()
             const bool saved = fileExists(m_session.dataFilePath) ? bFunZapiszIstniejacyPlikSwiadectw(m_session)
                                                                   : vFunZapiszNowyPlikSwiadectw(m_session);
             setStatusPath(m_session.dataFilePath);
+            lockSavedFile();
             if (!saved)
                 return; // the open file stays
         }
@@ -54,6 +85,8 @@ void TFGlowna::vFunNowyPlik()
     TreeView->clear();
     m_buildingTree = false;
     setStatusPath(QString());
+    m_fileLock.release();
+    m_session.readOnly = false;
     bFunSkasujKopieRobocza();
     m_session.clearForms({QStringLiteral("TFKlasa1"), QStringLiteral("TFKlasa2"), QStringLiteral("TFKoniec"),
                           QStringLiteral("TFDaneUcznia"), QStringLiteral("TFArkuszStr1"), QStringLiteral("TFArkuszStr1b"),
@@ -63,20 +96,17 @@ void TFGlowna::vFunNowyPlik()
     previewShows(QString(), 0);
 }
 
-void TFGlowna::OtworzPlikToolButtonClick()
+void TFGlowna::offerToSaveChanges()
 {
     if (m_session.changed
         && runtime::prompter().message(QStringLiteral("Czy chcesz zapisać zmiany ?"), QString(), MessageIcon::None,
                                        MessageButtons::YesNo)
             == MessageAnswer::Yes)
         Zapisz1Click();
-    const std::optional<QString> path = runtime::prompter().openFileName(kDataFileFilter);
-    if (!path || path->isEmpty())
-        return;
-    if (bFunOtworzPlikSwiadectw(m_session, *path)) {
-        setStatusPath(*path);
-        return;
-    }
+}
+
+void TFGlowna::leaveEmptyUnnamedFile()
+{
     // A failed open leaves an empty, unnamed file.
     setStatusPath(QString());
     bFunSkasujKopieRobocza();
@@ -85,11 +115,26 @@ void TFGlowna::OtworzPlikToolButtonClick()
     m_buildingTree = false;
 }
 
+void TFGlowna::OtworzPlikToolButtonClick()
+{
+    offerToSaveChanges();
+    const std::optional<QString> path = runtime::prompter().openFileName(kDataFileFilter);
+    if (!path || path->isEmpty())
+        return;
+    const OpenMode mode = lockForOpening(m_fileLock, *path);
+    if (mode == OpenMode::Cancelled)
+        return; // a file in use not opened: the open file stays as it was
+    if (openDataFile(*path, mode))
+        return;
+    leaveEmptyUnnamedFile();
+}
+
 void TFGlowna::Zapisz1Click()
 {
     const bool saved = fileExists(m_session.dataFilePath) ? bFunZapiszIstniejacyPlikSwiadectw(m_session)
                                                           : vFunZapiszNowyPlikSwiadectw(m_session);
     setStatusPath(m_session.dataFilePath);
+    lockSavedFile();
     if (saved)
         m_session.changed = false;
 }
@@ -98,6 +143,24 @@ void TFGlowna::Zapiszjako1Click()
 {
     vFunZapiszNowyPlikSwiadectw(m_session);
     setStatusPath(m_session.dataFilePath);
+    lockSavedFile();
+}
+
+void TFGlowna::Przywrockopie1Click()
+{
+    offerToSaveChanges();
+    if (!m_backupDialog)
+        m_backupDialog = new TFKopieZapasowe(this);
+    m_backupDialog->showCopiesOf(m_session.dataFilePath);
+    if (m_backupDialog->exec() != QDialog::Accepted || m_backupDialog->chosenCopy().isEmpty())
+        return;
+    const QString copy = m_backupDialog->chosenCopy();
+    // The open file is closed either way: the copy comes in its place.
+    m_fileLock.release();
+    if (openBackupCopy(m_session, copy))
+        setStatusPath(QString());
+    else
+        leaveEmptyUnnamedFile();
 }
 
 void TFGlowna::Koniec1Click()

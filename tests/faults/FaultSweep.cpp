@@ -39,6 +39,8 @@ FaultRow sweepWritePath(const WritePath &path, const QString &fixture, const QSt
     const QByteArray newBytes = bytesOf(dryRoot + QLatin1Char('/') + path.target);
     if (!dry.reportedOk || newBytes == oldBytes)
         row.problems << QStringLiteral("without a fault the write did not succeed or changed nothing");
+    if (path.alsoKept)
+        row.problems << path.alsoKept(fixture, dryRoot, dry.reportedOk, dry.killed);
     // The calls with their paths relative to the run's folder ("fsync /dane").
     QStringList calls = dry.calls;
     calls.replaceInStrings(dryRoot, QString());
@@ -72,6 +74,9 @@ FaultRow sweepWritePath(const WritePath &path, const QString &fixture, const QSt
                 row.problems << where + outcomeName(outcome);
             if (lost > 0)
                 row.problems << where + QString::number(lost) + QStringLiteral(" students lost");
+            if (path.alsoKept)
+                for (const QString &problem : path.alsoKept(fixture, root, run.reportedOk, run.killed))
+                    row.problems << where + problem;
             if (!run.killed) {
                 // Success is told only for the new file; a failure leaves the
                 // old one, unless only the folder's sync after the rename failed.

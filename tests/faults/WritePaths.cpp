@@ -4,7 +4,9 @@
 #include "ScriptedPrompter.h"
 #include "Session.h"
 #include "TestEnvironment.h"
+#include "datafile/BackupCopies.h"
 #include "datafile/DataFile.h"
+#include "datafile/DataFileLock.h"
 #include "datafile/StudentBlock.h"
 #include "datafile/StudentStore.h"
 #include "datafile/import/StudentImport.h"
@@ -26,6 +28,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
 
 namespace krevol::test {
 namespace {
@@ -35,7 +38,71 @@ const QString kCalibration = QStringLiteral("kalibracja/kalibracja_kolbernia_prz
 const QString kDataFile = QStringLiteral("dane/klasa.kbrp");
 const QString kSavedAs = QStringLiteral("dane/kopia.kbrp");
 
+const QString kBackups = kWorking + QStringLiteral("kopie/");
+const QString kDataFileLock = QStringLiteral("dane/.~lock.klasa.kbrp#");
+const QString kStaleLock = QStringLiteral("dane/.~lock.kopia.kbrp#");
+
 QString dataFile(const QString &root) { return root + QLatin1Char('/') + kDataFile; }
+
+QByteArray bytesAt(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QDateTime fixedTime()
+{
+    return QDateTime(QDate(2015, 6, 21), QTime(14, 38, 52), Qt::UTC);
+}
+
+// The program that saves: it holds the lock of the open file.
+LockOwner savingProgram()
+{
+    return {QStringLiteral("sekretariat"), QSysInfo::machineHostName(), 4242, fixedTime().toLocalTime()};
+}
+
+QStringList backupNames(const QString &root)
+{
+    return QDir(root + QLatin1Char('/') + kBackups).entryList({QStringLiteral("*.kbrp")}, QDir::Files, QDir::Name);
+}
+
+// A save of a data file keeps the version it replaces: success adds one
+// whole copy of it, or logs why not (and may drop the oldest copy of that
+// file); a reported
+// failure adds and deletes nothing; a kill leaves no half copy. The lock
+// of the open file stays as it is throughout.
+std::function<QStringList(const QString &, const QString &, bool, bool)> keepsBackupAndLock(const QString &target)
+{
+    return [target](const QString &fixture, const QString &root, bool reportedOk, bool killed) {
+        QStringList problems;
+        const QByteArray replaced = bytesAt(fixture + QLatin1Char('/') + target);
+        const QStringList before = backupNames(fixture);
+        const QStringList after = backupNames(root);
+        QStringList added, removed;
+        for (const QString &name : after)
+            if (!before.contains(name))
+                added << name;
+        for (const QString &name : before)
+            if (!after.contains(name))
+                removed << name;
+        for (const QString &name : added)
+            if (bytesAt(root + QLatin1Char('/') + kBackups + name) != replaced)
+                problems << QStringLiteral("backup copy ") + name + QStringLiteral(" is not the replaced version");
+        // A copy that could not be made does not stop the save; the log tells.
+        const bool logged = bytesAt(root + QLatin1Char('/') + kWorking + QStringLiteral("logi.txt")).contains("kopii zapasowej");
+        if (!killed && reportedOk && added.isEmpty() && !logged)
+            problems << QStringLiteral("a successful save kept no copy and logged nothing");
+        if (!killed && !reportedOk && !(added.isEmpty() && removed.isEmpty()))
+            problems << QStringLiteral("a failed save added ") + added.join(QLatin1Char(' ')) + QStringLiteral(" and deleted ")
+                    + removed.join(QLatin1Char(' '));
+        if (added.size() > 1 || removed.size() > 1 || (!removed.isEmpty() && removed.first() != before.first()))
+            problems << QStringLiteral("copies added ") + added.join(QLatin1Char(' ')) + QStringLiteral(", deleted ")
+                    + removed.join(QLatin1Char(' '));
+        if (bytesAt(root + QLatin1Char('/') + kDataFileLock) != bytesAt(fixture + QLatin1Char('/') + kDataFileLock))
+            problems << QStringLiteral("the lock of the open file changed");
+        return problems;
+    };
+}
 
 void copyShipped(const QString &relative, const QString &target)
 {
@@ -91,12 +158,40 @@ const QList<WritePath> &writePaths()
          [](Session &session, ScriptedPrompter &, const QString &root) {
              session.dataFilePath = dataFile(root);
              return bFunZapiszIstniejacyPlikSwiadectw(session);
-         }},
+         },
+         keepsBackupAndLock(kDataFile)},
         {QStringLiteral("zapis jako"), kSavedAs,
          [](Session &session, ScriptedPrompter &prompter, const QString &root) {
              prompter.answerText(root + QLatin1Char('/') + kSavedAs);
              prompter.answer(MessageAnswer::Yes);
              return vFunZapiszNowyPlikSwiadectw(session);
+         },
+         keepsBackupAndLock(kSavedAs)},
+        {QStringLiteral("import do pliku"), kDataFile,
+         [](Session &session, ScriptedPrompter &, const QString &root) {
+             // The command-line import writes the data file itself.
+             const QString list = root + QStringLiteral("/klasa.csv");
+             QFile csv(list);
+             if (!csv.open(QIODevice::WriteOnly))
+                 return false;
+             csv.write("Nazwisko;Imi\xc4\x99\r\nLis;Ewa\r\n");
+             csv.close();
+             session.setWorkingCopyPath(dataFile(root));
+             session.workingCopyIsDataFile = true;
+             StudentImportFile file;
+             if (!file.load(list))
+                 return false;
+             const ImportSummary summary = file.importAll(session);
+             return !summary.writeFailed && summary.imported == 1;
+         },
+         keepsBackupAndLock(kDataFile)},
+        {QStringLiteral("blokada: przejęcie"), kStaleLock,
+         [](Session &, ScriptedPrompter &, const QString &root) {
+             static FixedClock clock(fixedTime());
+             runtime::setClock(&clock);
+             // Kept for the rest of the run: a lock let go would be removed.
+             static auto *lock = new DataFileLock(savingProgram());
+             return lock->take(root + QStringLiteral("/dane/kopia.kbrp")).outcome == DataFileLock::Outcome::Taken;
          }},
         {QStringLiteral("dopisanie ucznia"), kWorking + kWorkingCopyName,
          [](Session &session, ScriptedPrompter &, const QString &) { return appendStudent(session); }},
@@ -194,6 +289,23 @@ void prepareFaultFixture(const QString &root)
     QDir().mkpath(root + QStringLiteral("/dane"));
     QFile::copy(session.workingCopyPath(), dataFile(root));
     QFile::copy(session.workingCopyPath(), root + QLatin1Char('/') + kSavedAs);
+    // The open file's lock, a lock a crashed program left on the other file
+    // (a process number no system gives), and a full set of backup copies.
+    QFile lock(root + QLatin1Char('/') + kDataFileLock);
+    if (lock.open(QIODevice::WriteOnly))
+        lock.write(lockLine(savingProgram()));
+    lock.close();
+    LockOwner crashed = savingProgram();
+    crashed.pid = 2147483646;
+    crashed.user = QStringLiteral("anna");
+    QFile stale(root + QLatin1Char('/') + kStaleLock);
+    if (stale.open(QIODevice::WriteOnly))
+        stale.write(lockLine(crashed));
+    stale.close();
+    QDir().mkpath(root + QLatin1Char('/') + kBackups);
+    for (int copy = 0; copy < kBackupCopiesKept; ++copy)
+        QFile::copy(session.workingCopyPath(),
+                    root + QLatin1Char('/') + kBackups + QStringLiteral("klasa_2015-01-01_1000%1.kbrp").arg(copy, 2, 10, QLatin1Char('0')));
     storeStudent(session, QStringLiteral("Wiśniewska"), QStringLiteral("Ola"));
 }
 

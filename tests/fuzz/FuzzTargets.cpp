@@ -1,6 +1,7 @@
 #include "FuzzTargets.h"
 
 #include "Session.h"
+#include "datafile/DataFileLock.h"
 #include "datafile/StudentStore.h"
 #include "datafile/import/ClassList.h"
 #include "datafile/import/DlmReader.h"
@@ -273,6 +274,20 @@ void versionFile(const QByteArray &input)
     check(!isNewerVersion(first, second) && !isNewerVersion(second, first), "the same bytes give the same version");
 }
 
+// A lock names its holder or no one; what it names is written back the same.
+void fileLock(const QByteArray &input)
+{
+    const std::optional<LockOwner> owner = parseLockLine(input);
+    if (!owner)
+        return;
+    const QByteArray written = lockLine(*owner);
+    const std::optional<LockOwner> again = parseLockLine(written);
+    check(again.has_value(), "a lock line the program writes can be read");
+    check(again->host == owner->host && again->pid == owner->pid && again->since == owner->since,
+          "the computer, process and time of a lock read back as written");
+    check(lockLine(*again) == written, "a lock line written again is the same line");
+}
+
 } // namespace
 
 const QList<FuzzTarget> &fuzzTargets()
@@ -282,6 +297,7 @@ const QList<FuzzTarget> &fuzzTargets()
         {"settings", settingsFile},        {"margin_presets", marginPresets},
         {"startup_lists", startupLists},   {"school_template", schoolTemplate},
         {"dlm_import", dlmImport},         {"class_list", classList},       {"version_file", versionFile},
+        {"file_lock", fileLock},
     };
     return targets;
 }

@@ -1,6 +1,8 @@
 #include "DataFile.h"
 
+#include "BackupCopies.h"
 #include "CrashRecovery.h"
+#include "DataFileLock.h"
 #include "Session.h"
 #include "StudentStore.h"
 #include "system/ErrorReport.h"
@@ -98,11 +100,20 @@ bool bFunOtworzPlikSwiadectw(Session &session, const QString &path)
 bool bFunZapiszIstniejacyPlikSwiadectw(Session &session)
 {
     const QString path = session.dataFilePath;
+    if (session.readOnly) {
+        // Another program has the file open: its work is not overwritten.
+        const MessageAnswer answer = runtime::prompter().message(
+            QStringLiteral("Plik ") + path + QStringLiteral(" jest otwarty tylko do odczytu, bo używa go inny użytkownik.\n")
+                + QStringLiteral("Czy zapisać dane w innym pliku (\"Zapisz jako\") ?"),
+            QStringLiteral("Zapisz"), MessageIcon::Question, MessageButtons::YesNo);
+        return answer == MessageAnswer::Yes && vFunZapiszNowyPlikSwiadectw(session);
+    }
     const QString workingCopy = session.workingCopyPath();
     clearAttributesBeforeSave(QStringLiteral("bFunZapiszIstniejacyPlikSwiadectw"), path);
     // Written beside the file and renamed over it: a failure leaves the old file whole.
     bool inPlace = false;
-    const FileResult copied = copyFileAtomically(workingCopy, path, &inPlace);
+    const FileResult copied =
+        replaceKeepingBackup(path, [&] { return copyFileAtomically(workingCopy, path, &inPlace); });
     if (copied)
         return true;
     reportError(QStringLiteral("Funkcja: vFunZapiszIstniejacyPlikSwiadectw()\n\n") + QStringLiteral("Błąd kopiowania pliku z\n")
@@ -124,13 +135,19 @@ bool vFunZapiszNowyPlikSwiadectw(Session &session)
             MessageIcon::Question, MessageButtons::YesNo);
         if (answer != MessageAnswer::Yes)
             return false;
+        if (const std::optional<LockOwner> holder = otherHolderOf(path)) {
+            reportWarning(openedByText(*holder) + QStringLiteral("\nNie można go zastąpić."), QStringLiteral("Zapisz"));
+            return false;
+        }
         clearAttributesBeforeSave(QStringLiteral("vFunZapiszNowyPlikSwiadectw"), path);
     }
     const QString workingCopy = session.workingCopyPath();
     bool inPlace = false;
-    const FileResult copied = copyFileAtomically(workingCopy, path, &inPlace);
+    const FileResult copied =
+        replaceKeepingBackup(path, [&] { return copyFileAtomically(workingCopy, path, &inPlace); });
     if (copied) {
         session.dataFilePath = path;
+        session.readOnly = false;
         if (workingCopy == strFunSciezkaKopiiRoboczej())
             rememberWorkingCopySource(path);
         return true;

@@ -27,6 +27,10 @@ FileResult copyFile(const QString &source, const QString &target, bool replace);
 FileResult copyFileAtomically(const QString &source, const QString &target, bool *inPlace = nullptr);
 // Writes `bytes` as the whole new content of `target` the same way.
 FileResult writeFileAtomically(const QString &target, const QByteArray &bytes, bool *inPlace = nullptr);
+// Writes `bytes` as a new file `target`, synced like the above, that never
+// takes the place of another: an existing target fails with EEXIST, also
+// when another program makes it at the same moment.
+FileResult writeNewFileAtomically(const QString &target, const QByteArray &bytes);
 // Appends `bytes` to an existing file and syncs it. On a failure the file
 // is cut back to its old length (by a rewrite through a side file when it
 // cannot be cut), so it never keeps a part of the bytes.

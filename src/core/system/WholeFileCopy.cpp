@@ -137,6 +137,50 @@ FileResult writeFileAtomically(const QString &target, const QByteArray &bytes, b
     return syncFolder(target);
 }
 
+// Where a folder takes no hard link: the target is made with the exclusive
+// flag and written in one go; it is removed again when that fails.
+FileResult createExclusively(const QByteArray &target, const QByteArray &bytes)
+{
+    const int fd = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return {false, errno};
+    const int code = writeAllAndSync(fd, bytes);
+    const int closed = ::close(fd) == 0 ? 0 : errno;
+    if (code != 0 || closed != 0) {
+        ::unlink(target.constData());
+        return {false, code != 0 ? code : closed};
+    }
+    return syncFolder(QFile::decodeName(target));
+}
+
+FileResult writeNewFileAtomically(const QString &target, const QByteArray &bytes)
+{
+    const QByteArray targetPath = QFile::encodeName(target);
+    QByteArray side = targetPath + ".XXXXXX";
+    const int fd = ::mkstemp(side.data());
+    if (fd < 0)
+        return {false, errno};
+    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    ::fchmod(fd, newFileMode());
+    const int code = writeAllAndSync(fd, bytes);
+    const int closed = ::close(fd) == 0 ? 0 : errno;
+    if (code != 0 || closed != 0) {
+        ::unlink(side.constData());
+        return {false, code != 0 ? code : closed};
+    }
+    // A hard link is made only where no file of that name exists.
+    const int linked = ::link(side.constData(), targetPath.constData()) == 0 ? 0 : errno;
+    ::unlink(side.constData());
+    if (linked == EPERM || linked == ENOTSUP || linked == EOPNOTSUPP || linked == ENOSYS)
+        return createExclusively(targetPath, bytes); // a file system without hard links
+    if (linked != 0)
+        return {false, linked};
+    const FileResult synced = syncFolder(target);
+    if (!synced)
+        ::unlink(targetPath.constData());
+    return synced;
+}
+
 // The file's first `length` bytes written anew through a side file: the
 // last way to take back an append that the file would not let be cut.
 FileResult rebuildCutTo(const QString &path, qint64 length)
@@ -219,6 +263,19 @@ FileResult replaceFileDurably(const QString &source, const QString &target)
 {
     // A rename that replaces the target (MoveFileEx with replace on Windows).
     return renameFile(source, target);
+}
+
+FileResult writeNewFileAtomically(const QString &target, const QByteArray &bytes)
+{
+    QFile out(target);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return {false, out.exists() ? EEXIST : lastSystemErrorCode(target)};
+    if (out.write(bytes) != bytes.size() || !out.flush()) {
+        const int code = lastSystemErrorCode(target);
+        out.remove();
+        return {false, code};
+    }
+    return {};
 }
 
 FileResult writeFileAtomically(const QString &target, const QByteArray &bytes, bool *inPlace)

@@ -2,6 +2,7 @@
 
 #include "DlmReader.h"
 #include "Session.h"
+#include "datafile/BackupCopies.h"
 #include "datafile/StudentStore.h"
 #include "documents/DocumentDefinition.h"
 #include "system/Cp1250.h"
@@ -84,7 +85,8 @@ public:
             }
             bytes = old.readAll() + missingLineEnd(path);
         }
-        const FileResult written = writeFileAtomically(path, bytes + m_blocks);
+        const auto write = [&] { return writeFileAtomically(path, bytes + m_blocks); };
+        const FileResult written = m_target.workingCopyIsDataFile ? replaceKeepingBackup(path, write) : write();
         if (!written)
             fail(written.code);
     }
