@@ -143,24 +143,19 @@ void printPhases(const QString &file, int students, const QString &pdf)
             batch.draw(i);
     });
     const double check = perStudent([&] { batch.overflows(); });
-    const double job = perStudent([&] {
+    // Both sides in one job, as a duplex print dialog sends it, nobody asked.
+    const auto printAll = [&](PrintDocuments &documents) {
         PrintRequest request;
         request.preset = firstPreset();
         request.duplex = true;
         request.interactive = false;
         PdfFileTarget target(pdf);
-        runPrintJob(target, batch, request);
-    });
+        runPrintJob(target, documents, request);
+    };
+    const double job = perStudent([&] { printAll(batch); });
     batch.draw(0);
     SameDocumentRepeated repeated(session.pages, students);
-    const double replay = perStudent([&] {
-        PrintRequest request;
-        request.preset = firstPreset();
-        request.duplex = true;
-        request.interactive = false;
-        PdfFileTarget target(pdf);
-        runPrintJob(target, repeated, request);
-    });
+    const double replay = perStudent([&] { printAll(repeated); });
     std::printf("\nper student, %d students, processor ms: load %.2f, draw %.2f (load included), overflow check "
                 "%.2f, job %.2f (draw included); replay alone %.2f (one drawing put on every student's pages)\n",
                 students, load, draw, check, job, replay);
