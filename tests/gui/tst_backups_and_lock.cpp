@@ -1,6 +1,7 @@
 // The main window's safety nets: the lock of the open file with its
 // read-only mode, and "Przywróć kopię zapasową…".
 #include "BackupDialog.h"
+#include "MainWindowTestBase.h"
 #include "MainWindow.h"
 #include "ModalDriver.h"
 #include "ModelFixtures.h"
@@ -16,22 +17,13 @@
 using namespace krevol;
 using namespace krevol::test;
 
-class BackupsAndLockTest : public QObject
+class BackupsAndLockTest : public MainWindowTestBase
 {
     Q_OBJECT
 private:
-    std::unique_ptr<TestEnvironment> env;
-    std::unique_ptr<TFGlowna> window;
     QString classFile;
     QString lockFile;
 
-    QStringList topLevelTexts() const
-    {
-        QStringList texts;
-        for (int i = 0; i < window->TreeView->topLevelItemCount(); ++i)
-            texts << window->TreeView->topLevelItem(i)->text(0);
-        return texts;
-    }
     void open(const QString &path)
     {
         env->prompter.answerText(path);
@@ -41,10 +33,7 @@ private:
 private slots:
     void init()
     {
-        env = std::make_unique<TestEnvironment>();
-        env->prepareWorkingFolder();
-        window = std::make_unique<TFGlowna>();
-        QVERIFY(window->vFunInicjalizujProgram());
+        QVERIFY(openMainWindow());
         classFile = env->root() + QStringLiteral("/klasa 3a.kbrp");
         lockFile = env->root() + QStringLiteral("/.~lock.klasa 3a.kbrp#");
         writeLines(classFile, {block::headerLine("Lis Ewa"), block::kEndLine});
@@ -52,9 +41,7 @@ private slots:
     }
     void cleanup()
     {
-        window->session().closeWithoutAsking = true;
-        window.reset();
-        env.reset();
+        closeMainWindow();
     }
 
     void theOpenFileIsLockedUntilItCloses()

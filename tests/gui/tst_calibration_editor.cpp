@@ -2,6 +2,7 @@
 // menu modes and the font-only mode, the highlighted item on the preview,
 // moving and saving, restoring and the reports of a missing file.
 #include "MainWindow.h"
+#include "MainWindowTestBase.h"
 #include "ModalDriver.h"
 #include "TestEnvironment.h"
 #include "calibration/CalibrationEditor.h"
@@ -40,12 +41,10 @@ int redPixels(const QImage &image)
 
 } // namespace
 
-class CalibrationEditorTest : public QObject
+class CalibrationEditorTest : public MainWindowTestBase
 {
     Q_OBJECT
 private:
-    std::unique_ptr<TestEnvironment> env;
-    std::unique_ptr<TFGlowna> window;
     TFKalibracja *editor = nullptr;
 
     Session &session() { return window->session(); }
@@ -73,18 +72,13 @@ private:
 private slots:
     void init()
     {
-        env = std::make_unique<TestEnvironment>();
-        env->prepareWorkingFolder();
-        window = std::make_unique<TFGlowna>();
-        QVERIFY(window->vFunInicjalizujProgram());
+        QVERIFY(openMainWindow());
         editor = window->calibrationEditor();
         env->prompter.clear();
     }
     void cleanup()
     {
-        window->session().closeWithoutAsking = true;
-        window.reset();
-        env.reset();
+        closeMainWindow();
     }
 
     void theMenuOpensEitherModeWithSampleTexts_data()

@@ -2,6 +2,7 @@
 // certificate and grade-sheet editors: OK stores the student, "Anuluj" drops
 // the edits, and afterwards the same entry is selected and the student loaded again.
 #include "MainWindow.h"
+#include "MainWindowTestBase.h"
 #include "ModalDriver.h"
 #include "ModelFixtures.h"
 #include "TestEnvironment.h"
@@ -26,12 +27,10 @@ const QString kAchievements = QStringLiteral("ZMIENNA_Szczegolne_STR2_DATA_MEMO"
 
 } // namespace
 
-class DocumentEditingTest : public QObject
+class DocumentEditingTest : public MainWindowTestBase
 {
     Q_OBJECT
 private:
-    std::unique_ptr<TestEnvironment> env;
-    std::unique_ptr<TFGlowna> window;
 
     QTreeWidgetItem *entry(const QString &student, const QString &document)
     {
@@ -70,9 +69,7 @@ private slots:
     }
     void cleanup()
     {
-        window->session().closeWithoutAsking = true;
-        window.reset();
-        env.reset();
+        closeMainWindow();
     }
 
     void okStoresTheStudentAndTheReloadShowsIt_data()

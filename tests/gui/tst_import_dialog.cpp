@@ -2,6 +2,7 @@
 // one student into the student data form (shown without waiting), the whole
 // list at once, and the messages.
 #include "ImportDialog.h"
+#include "MainWindowTestBase.h"
 #include "MainWindow.h"
 #include "ModalDriver.h"
 #include "StudentDialog.h"
@@ -18,12 +19,10 @@
 using namespace krevol;
 using namespace krevol::test;
 
-class ImportDialogTest : public QObject
+class ImportDialogTest : public MainWindowTestBase
 {
     Q_OBJECT
 private:
-    std::unique_ptr<TestEnvironment> env;
-    std::unique_ptr<TFGlowna> window;
     QString source;
 
     // Opens the dialog with ToolButton14 and runs `steps` on it.
@@ -41,10 +40,7 @@ private:
 private slots:
     void init()
     {
-        env = std::make_unique<TestEnvironment>();
-        env->prepareWorkingFolder();
-        window = std::make_unique<TFGlowna>();
-        QVERIFY(window->vFunInicjalizujProgram());
+        QVERIFY(openMainWindow());
         source = env->root() + QStringLiteral("/gimnazjum.dlm");
         QStringList lines;
         for (const QString &name : {QStringLiteral("Zając Ola"), QStringLiteral("Abacki Jan")}) {
@@ -59,9 +55,7 @@ private slots:
     }
     void cleanup()
     {
-        window->session().closeWithoutAsking = true;
-        window.reset();
-        env.reset();
+        closeMainWindow();
     }
 
     void listsTheFileAndAsksForASelection()

@@ -1,5 +1,6 @@
 // The main window's commands as a user drives them, answered by the scripted Prompter.
 #include "LogViewer.h"
+#include "MainWindowTestBase.h"
 #include "MainWindow.h"
 #include "system/ProgramLog.h"
 #include "ModalDriver.h"
@@ -43,12 +44,10 @@ void type(TFDaneUcznia *dialog, const QString &item, const QString &text)
 
 } // namespace
 
-class MainWindowTest : public QObject
+class MainWindowTest : public MainWindowTestBase
 {
     Q_OBJECT
 private:
-    std::unique_ptr<TestEnvironment> env;
-    std::unique_ptr<TFGlowna> window;
     QString classFile;
 
     QTreeWidgetItem *entry(const QString &student, const QString &document = QString())
@@ -65,22 +64,12 @@ private:
         }
         return nullptr;
     }
-    QStringList topLevelTexts() const
-    {
-        QStringList texts;
-        for (int i = 0; i < window->TreeView->topLevelItemCount(); ++i)
-            texts << window->TreeView->topLevelItem(i)->text(0);
-        return texts;
-    }
     QStringList messages() const { return env->prompter.messageTexts(); }
 
 private slots:
     void init()
     {
-        env = std::make_unique<TestEnvironment>();
-        env->prepareWorkingFolder();
-        window = std::make_unique<TFGlowna>();
-        QVERIFY(window->vFunInicjalizujProgram());
+        QVERIFY(openMainWindow());
         classFile = env->root() + QStringLiteral("/moja klasa.kbrp");
         writeLines(classFile, {block::headerLine("Łukasz Jan"), block::kEndLine, block::headerLine("Lis Ewa"),
                                block::kEndLine});
@@ -88,9 +77,7 @@ private slots:
     }
     void cleanup()
     {
-        window->session().closeWithoutAsking = true;
-        window.reset();
-        env.reset();
+        closeMainWindow();
     }
 
     void commandLineOpensAPathWithBlanks()

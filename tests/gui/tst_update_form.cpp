@@ -2,6 +2,7 @@
 // background thread, the question on the GUI thread, the update form shown by
 // AktualizacjaTimer, and the download from a real HTTPS server on 127.0.0.1.
 #include "LocalUpdateServer.h"
+#include "MainWindowTestBase.h"
 #include "MainWindow.h"
 #include "ModalDriver.h"
 #include "TestEnvironment.h"
@@ -17,13 +18,11 @@
 using namespace krevol;
 using namespace krevol::test;
 
-class UpdateFormTest : public QObject
+class UpdateFormTest : public MainWindowTestBase
 {
     Q_OBJECT
 private:
     std::unique_ptr<LocalUpdateServer> http;
-    std::unique_ptr<TestEnvironment> env;
-    std::unique_ptr<TFGlowna> window;
 
     void serveInstaller(bool goodSignature)
     {
@@ -56,9 +55,7 @@ private slots:
     }
     void cleanup()
     {
-        window->session().closeWithoutAsking = true;
-        window.reset();
-        env.reset();
+        closeMainWindow();
     }
 
     void theMenuCheckOpensTheFormAndTheDownloadFillsTheGauge_data()
