@@ -32,6 +32,7 @@ class TFImport;
 class TFKalibracja;
 class TFLogi;
 class TFOProgramie;
+class TFSkany;
 struct DocumentDefinition;
 
 class TFGlowna : public QMainWindow
@@ -63,6 +64,7 @@ public:
     // Where the update check and download go (the tests' own server).
     void setUpdateServer(const UpdateServer &server) { m_updateServer = server; }
     TFAktualizacja *updateForm();
+    TFSkany *scanFormsDialog();
 
     // Controls other code and the tests reach by their names.
     QTreeWidget *TreeView = nullptr;
@@ -72,6 +74,7 @@ public:
     QLabel *Image1 = nullptr;
     QLabel *Image2 = nullptr;
     QCheckBox *WykreskujPusteCheckBox = nullptr;
+    QCheckBox *PodgladNaSkanieCheckBox = nullptr;
     QTimer *AktualizacjaTimer = nullptr;
     QMenu *TreeViewPopupMenu = nullptr;
     QAction *Edytujdaneucznia1 = nullptr;
@@ -104,6 +107,8 @@ public slots:
     void Sprawdczyjestnowawersja1Click();
     void AktualizacjaTimerTimer();
     void WykreskujPusteCheckBoxClick();
+    void PodgladNaSkanieCheckBoxClick();
+    void Skanyformularzy1Click();
     void TreeViewClick();
 
 protected:
@@ -153,6 +158,9 @@ private:
     UpdateServer m_updateServer = UpdateServer::builtIn();
     TFDrukuj *m_printDialog = nullptr; // made when first shown, then kept with its state
     TFKalibracja *m_calibrationEditor = nullptr;
+    TFSkany *m_scanForms = nullptr;
+    // While the calibration editor is open only the preview takes input.
+    void lockAroundPreview(bool locked);
 };
 
 } // namespace krevol
