@@ -64,6 +64,7 @@ void showPreviewBackgrounds(Session &session, const QString &page1Background, co
             image = QImage(blankPreviewSize(portrait), kPreviewFormat);
             image.fill(Qt::white);
         }
+        session.previewPageRects.at(page) = QRectF(previewRectangle(portrait));
     }
     emit session.previewImagesChanged();
 }
