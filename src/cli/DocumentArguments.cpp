@@ -103,25 +103,4 @@ int fillDocument(Session &session, const DocumentArguments &request)
     return 0;
 }
 
-std::optional<MarginPreset> chosenPreset(const QString &requested, QString &problem)
-{
-    MarginPresetFile presets(workingFile(kMarginPresetFileName));
-    if (!presets.read()) {
-        problem = QStringLiteral("Nie można odczytać pliku: ") + presets.path();
-        return std::nullopt;
-    }
-    const QString name = requested.isEmpty()
-        ? presets.chooseName(strFunWczytajDanaZPlikuUstawien(settings::kMargins))
-        : requested;
-    if (name.isEmpty() && presets.names().isEmpty()) {
-        problem = QStringLiteral("Brak ustawień marginesów w pliku: ") + presets.path();
-        return std::nullopt;
-    }
-    if (!presets.names().contains(name)) {
-        problem = QStringLiteral("Brak ustawień marginesów: ") + name;
-        return std::nullopt;
-    }
-    return presets.preset(name, &problem);
-}
-
 } // namespace krevol

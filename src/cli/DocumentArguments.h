@@ -2,7 +2,7 @@
 // What the render and print commands share: which document of which student
 // (or the sample texts), crossing out empty fields and the margin preset,
 // read from the arguments; filling a session with it; choosing the preset.
-#include "render/MarginPresets.h"
+#include "print/MarginPresetStore.h"
 
 #include <QHash>
 #include <QStringList>
@@ -35,10 +35,6 @@ std::optional<DocumentArguments> parseDocumentArguments(const QStringList &argum
 // (the user's working copy is never touched), or the sample texts. 0 when
 // done, else the exit code after the message.
 int fillDocument(Session &session, const DocumentArguments &request);
-
-// The preset named by --preset, or the one the print dialog would show; nullopt
-// and the problem when there is none or its values are not usable.
-std::optional<MarginPreset> chosenPreset(const QString &requested, QString &problem);
 
 // Prints the line to stderr and returns `code`.
 int fail(const QString &message, int code = 1);

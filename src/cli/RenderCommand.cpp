@@ -7,6 +7,8 @@
 #include "print/PdfFileTarget.h"
 #include "print/PrintJob.h"
 #include "render/DocumentRenderer.h"
+#include "scans/FormScans.h"
+#include "scans/ScanSheets.h"
 #include "system/StartupLists.h"
 
 namespace krevol {
@@ -14,6 +16,25 @@ namespace {
 
 const QString kOut = QStringLiteral("--out");
 const QString kPage = QStringLiteral("--page");
+const QString kOnScan = QStringLiteral("--on-scan");
+
+// The preview on the page's scan, as a sheet-sized picture: the scan must be
+// there and readable, and the preset usable, or the command says why.
+bool prepareScanView(Session &session, const DocumentArguments &request, int page)
+{
+    const ScanSlot slot{request.document, page - 1};
+    if (scanFilePath(slot).isEmpty()) {
+        fail(QStringLiteral("Brak skanu formularza: ") + scanSlotCaption(slot));
+        return false;
+    }
+    session.scanPreview = {true, kScanImageDpi, request.preset};
+    QString problem;
+    if (!scanSheetsFor(session.scanPreview, request.document, &problem).onScan(page - 1)) {
+        fail(problem);
+        return false;
+    }
+    return true;
+}
 
 int writePng(Session &session, int document, int page, const QString &out)
 {
@@ -49,14 +70,14 @@ int writePdf(Session &session, const DocumentArguments &request, const QString &
 QString renderUsage()
 {
     return QStringLiteral("użycie: krevol-przys-cli render (PLIK.kbrp --student UCZEŃ | --samples) --document N "
-                          "--out WYJŚCIE.png|WYJŚCIE.pdf [--page 1|2] [--cross-out] [--preset NAZWA]");
+                          "--out WYJŚCIE.png|WYJŚCIE.pdf [--page 1|2] [--cross-out] [--preset NAZWA] [--on-scan]");
 }
 
 int renderCommand(const QStringList &arguments)
 {
     QString problem;
     const std::optional<DocumentArguments> request =
-        parseDocumentArguments(arguments, {kOut, kPage}, {}, true, problem);
+        parseDocumentArguments(arguments, {kOut, kPage}, {kOnScan}, true, problem);
     const QString out = request ? request->values.value(kOut) : QString();
     const bool pdf = out.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
     int page = 1;
@@ -72,6 +93,9 @@ int renderCommand(const QStringList &arguments)
     }
     if (request && problem.isEmpty() && !pdf && !out.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
         problem = QStringLiteral("--out wymaga pliku .png albo .pdf");
+    const bool onScan = request && request->flags.contains(kOnScan);
+    if (request && problem.isEmpty() && onScan && pdf)
+        problem = QStringLiteral("--on-scan wymaga pliku .png");
     if (!request || !problem.isEmpty())
         return fail(problem + QLatin1Char('\n') + renderUsage(), 2);
     // The working folder is prepared as the program prepares it at start-up:
@@ -82,6 +106,8 @@ int renderCommand(const QStringList &arguments)
     session.crossOutEmpty = request->crossOut;
     if (const int failed = fillDocument(session, *request))
         return failed;
+    if (onScan && !prepareScanView(session, *request, page))
+        return 1;
     return pdf ? writePdf(session, *request, out) : writePng(session, request->document, page, out);
 }
 

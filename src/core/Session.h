@@ -9,10 +9,12 @@
 #include "documents/StudentModel.h"
 #include "render/CalibrationRecord.h"
 #include "render/PageSurfaces.h"
+#include "render/ScanView.h"
 #include "render/TextFit.h"
 
 #include <QImage>
 #include <QObject>
+#include <QRectF>
 #include <QStringList>
 #include <array>
 #include <memory>
@@ -77,6 +79,11 @@ public:
     CalibrationRecord calibration;
     PageSurfaces pages;
     std::array<QImage, kPageCount> previewImages;
+    // Where each page picture lies on its preview image (for finding the
+    // item under the mouse), and whether the preview shows the pages on the
+    // scans of the blank forms.
+    std::array<QRectF, kPageCount> previewPageRects;
+    ScanPreviewSettings scanPreview;
     QString selectedItemName;
     PreviewViewport *viewport = nullptr;
     // The texts of the last render pass that are wider than their boxes.

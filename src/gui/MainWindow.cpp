@@ -4,8 +4,10 @@
 #include "AboutBox.h"
 #include "LinkedScrollAreas.h"
 #include "PreviewPanel.h"
+#include "ScanFormsDialog.h"
 #include "LogViewer.h"
 #include "StudentDialog.h"
+#include "calibration/CalibrationEditor.h"
 #include "ToolbarIcons.h"
 #include "datafile/StudentOrder.h"
 #include "datafile/StudentStore.h"
@@ -159,7 +161,12 @@ bool TFGlowna::vFunInicjalizujProgram()
         m_session.closeWithoutAsking = true;
         close();
     };
-    return krevol::vFunInicjalizujProgram(hooks);
+    if (!krevol::vFunInicjalizujProgram(hooks))
+        return false;
+    // Missing from an older settings file: the preview as it always was.
+    m_session.scanPreview.enabled = settingIsTrue(settings::kScanPreview);
+    PodgladNaSkanieCheckBox->setChecked(m_session.scanPreview.enabled);
+    return true;
 }
 
 QString TFGlowna::statusText() const
@@ -251,8 +258,46 @@ void TFGlowna::WykreskujPusteCheckBoxClick()
     TreeViewClick();
 }
 
+void TFGlowna::PodgladNaSkanieCheckBoxClick()
+{
+    m_session.scanPreview.enabled = PodgladNaSkanieCheckBox->isChecked();
+    writeBoolSetting(settings::kScanPreview, m_session.scanPreview.enabled);
+    TreeViewClick();
+}
+
+void TFGlowna::Skanyformularzy1Click()
+{
+    scanFormsDialog()->exec();
+}
+
+TFSkany *TFGlowna::scanFormsDialog()
+{
+    if (!m_scanForms) {
+        m_scanForms = new TFSkany(this);
+        // A new or removed scan shows at once when the preview is on scans.
+        connect(m_scanForms, &TFSkany::scansChanged, this, [this] {
+            if (m_session.scanPreview.enabled)
+                TreeViewClick();
+        });
+    }
+    return m_scanForms;
+}
+
+void TFGlowna::lockAroundPreview(bool locked)
+{
+    menuBar()->setEnabled(!locked);
+    if (auto *toolBar = findChild<QToolBar *>(QStringLiteral("ToolBar1")))
+        toolBar->setEnabled(!locked);
+    TreeView->setEnabled(!locked);
+}
+
 void TFGlowna::closeEvent(QCloseEvent *event)
 {
+    if (m_session.calibrationEditorOpen && m_calibrationEditor && m_calibrationEditor->isVisible()) {
+        // The editor is closed by its own "Zamknij" first.
+        event->ignore();
+        return;
+    }
     if (m_session.closeWithoutAsking) {
         // Unsaved work stays in the working copy, to be offered at the next start.
         if (!m_session.changed)

@@ -34,6 +34,7 @@ class TFKalibracja;
 class TFKopieZapasowe;
 class TFLogi;
 class TFOProgramie;
+class TFSkany;
 struct DocumentDefinition;
 
 class TFGlowna : public QMainWindow
@@ -65,6 +66,7 @@ public:
     // Where the update check and download go (the tests' own server).
     void setUpdateServer(const UpdateServer &server) { m_updateServer = server; }
     TFAktualizacja *updateForm();
+    TFSkany *scanFormsDialog();
 
     // Controls other code and the tests reach by their names.
     QTreeWidget *TreeView = nullptr;
@@ -74,6 +76,7 @@ public:
     QLabel *Image1 = nullptr;
     QLabel *Image2 = nullptr;
     QCheckBox *WykreskujPusteCheckBox = nullptr;
+    QCheckBox *PodgladNaSkanieCheckBox = nullptr;
     QTimer *AktualizacjaTimer = nullptr;
     QMenu *TreeViewPopupMenu = nullptr;
     QAction *Edytujdaneucznia1 = nullptr;
@@ -107,6 +110,8 @@ public slots:
     void Sprawdczyjestnowawersja1Click();
     void AktualizacjaTimerTimer();
     void WykreskujPusteCheckBoxClick();
+    void PodgladNaSkanieCheckBoxClick();
+    void Skanyformularzy1Click();
     void TreeViewClick();
 
 protected:
@@ -167,6 +172,9 @@ private:
     TFKalibracja *m_calibrationEditor = nullptr;
     TFKopieZapasowe *m_backupDialog = nullptr;
     DataFileLock m_fileLock; // on the open data file, gone when it closes
+    TFSkany *m_scanForms = nullptr;
+    // While the calibration editor is open only the preview takes input.
+    void lockAroundPreview(bool locked);
 };
 
 } // namespace krevol

@@ -86,6 +86,13 @@ void TFGlowna::buildToolBar()
     WykreskujPusteCheckBox->setMinimumSize(141, 39);
     connect(WykreskujPusteCheckBox, &QCheckBox::clicked, this, &TFGlowna::WykreskujPusteCheckBoxClick);
     toolBar->addWidget(WykreskujPusteCheckBox);
+    PodgladNaSkanieCheckBox = new QCheckBox(QStringLiteral("Podgląd na skanie"), toolBar);
+    PodgladNaSkanieCheckBox->setObjectName(QStringLiteral("PodgladNaSkanieCheckBox"));
+    PodgladNaSkanieCheckBox->setToolTip(
+        QStringLiteral("Podgląd na skanie czystego formularza, w miejscu, w którym drukarka położy wydruk"));
+    PodgladNaSkanieCheckBox->setMinimumHeight(39);
+    connect(PodgladNaSkanieCheckBox, &QCheckBox::clicked, this, &TFGlowna::PodgladNaSkanieCheckBoxClick);
+    toolBar->addWidget(PodgladNaSkanieCheckBox);
 }
 
 void TFGlowna::buildMenus()
@@ -118,7 +125,8 @@ void TFGlowna::buildMenus()
               "Formatowaniewiadectwapodstawowe1"},
              {"Formatowanie zaawansowane ( wszystkie obiekty )", &TFGlowna::Ustawieniaczcionki1Click, "Ustawieniaczcionki1"},
              {"-", nullptr},
-             {"Wyrównanie drukarki…", &TFGlowna::Wyrownaniedrukarki1Click, "Wyrownaniedrukarki1"}},
+             {"Wyrównanie drukarki…", &TFGlowna::Wyrownaniedrukarki1Click, "Wyrownaniedrukarki1"},
+             {"Skany formularzy…", &TFGlowna::Skanyformularzy1Click, "Skanyformularzy1"}},
             this);
     addMenu(menuBar()->addMenu(QStringLiteral("Pomoc")),
             {{"O programie", &TFGlowna::Oprogramie1Click, "Oprogramie1"},

@@ -127,8 +127,10 @@ TFDrukuj *TFGlowna::printDialog()
 
 TFKalibracja *TFGlowna::calibrationEditor()
 {
-    if (!m_calibrationEditor)
+    if (!m_calibrationEditor) {
         m_calibrationEditor = new TFKalibracja(m_session, this);
+        m_calibrationEditor->attachPreview({Image1, Image2}, [this](bool locked) { lockAroundPreview(locked); });
+    }
     return m_calibrationEditor;
 }
 

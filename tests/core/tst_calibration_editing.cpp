@@ -5,11 +5,14 @@
 #include "PermissionsEnforced.h"
 #include "TestEnvironment.h"
 #include "calibration/CalibrationGroups.h"
+#include "calibration/CalibrationHitTest.h"
 #include "calibration/CalibrationItems.h"
 #include "calibration/CalibrationRestore.h"
 #include "calibration/CalibrationSteps.h"
 #include "calibration/CalibrationTypes.h"
 #include "documents/DocumentDefinition.h"
+#include "render/CalibrationPass.h"
+#include "render/PageSurfaces.h"
 
 #include <QtTest>
 
@@ -184,6 +187,65 @@ private slots:
         const bool moved = moveBox(box, BoxMove(move), calibrationPageSize(type));
         QCOMPARE(box, expected);
         QCOMPARE(moved, !(before == expected));
+    }
+
+    void theItemUnderTheMouse_data()
+    {
+        QTest::addColumn<bool>("advanced");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QPointF>("at");
+        QTest::addColumn<QString>("entry");
+        // The name box (208..693 x 397..423) lies over the dotted line
+        // (208..693 x 408..418) and the emblem over nothing; the file's
+        // later record is drawn over the earlier one.
+        QTest::newRow("inside the name only") << true << 0 << QPointF(300, 400) << "ZMIENNA_Imie_STR1_DATA_EDIT";
+        QTest::newRow("the dotted line drawn over the name") << true << 0 << QPointF(300, 412)
+                                                   << "KROPKI_Imie_STR1_LINIA_Z_KROPEK";
+        QTest::newRow("basic lists no dotted line") << false << 0 << QPointF(300, 412)
+                                                    << "ZMIENNA_Imie_STR1_DATA_EDIT";
+        QTest::newRow("emblem") << true << 0 << QPointF(400, 150) << "GRAFIKA: ORZELEK";
+        QTest::newRow("memo line is on page 2") << true << 1 << QPointF(200, 200) << "ZMIENNA_Uwagi_STR2_DATA_MEMO01";
+        QTest::newRow("page 1 has nothing there") << true << 0 << QPointF(200, 200) << "";
+        QTest::newRow("between the boxes") << true << 0 << QPointF(100, 300) << "";
+        QTest::newRow("a one-unit box is still a grip") << true << 0 << QPointF(3, 4) << "ZMIENNA_Imie_STR1_DATA_EDIT";
+    }
+
+    void theItemUnderTheMouse()
+    {
+        QFETCH(bool, advanced);
+        QFETCH(int, page);
+        QFETCH(QPointF, at);
+        QFETCH(QString, entry);
+        TestEnvironment env;
+        writeLines(env.workingPath(kClassOne), kMixedFile);
+        const QList<ItemBox> boxes =
+            listedItemBoxes(env.workingPath(kClassOne), advanced, certificatePassRules());
+        QCOMPARE(itemAt(boxes, page, at), entry);
+    }
+
+    void aDragStopsAtThePagesEdge_data()
+    {
+        QTest::addColumn<PlacementBox>("box");
+        QTest::addColumn<int>("dx");
+        QTest::addColumn<int>("dy");
+        QTest::addColumn<PlacementBox>("moved");
+        QTest::newRow("free") << PlacementBox{100, 200, 300, 220} << 12 << -7 << PlacementBox{112, 193, 312, 213};
+        QTest::newRow("stops at the left") << PlacementBox{5, 200, 300, 220} << -12 << 0 << PlacementBox{0, 200, 295, 220};
+        QTest::newRow("stops at the bottom") << PlacementBox{5, 1300, 300, 1310} << 0 << 10
+                                             << PlacementBox{5, 1304, 300, 1314};
+        QTest::newRow("already off the page") << PlacementBox{-20, 5, 10, 9} << -5 << -10
+                                              << PlacementBox{-25, 0, 5, 4};
+        QTest::newRow("at the number's end") << PlacementBox{2147483640, 0, 2147483647, 1} << 12 << 0
+                                             << PlacementBox{2147483647, 0, 2147483647, 1};
+    }
+
+    void aDragStopsAtThePagesEdge()
+    {
+        QFETCH(PlacementBox, box);
+        QFETCH(int, dx);
+        QFETCH(int, dy);
+        QFETCH(PlacementBox, moved);
+        QCOMPARE(draggedBox(box, dx, dy, kPortraitPageSize), moved);
     }
 
     void theFontSizeStepsDownToOne()

@@ -23,11 +23,13 @@
 #include "system/TextFile.h"
 #include "render/MarginPresets.h"
 #include "documents/SchoolTemplate.h"
+#include "scans/FormScans.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QSysInfo>
 
 namespace krevol::test {
@@ -37,6 +39,17 @@ const QString kWorking = QStringLiteral("userdata/Krevol-Kolbernia_przys/");
 const QString kCalibration = QStringLiteral("kalibracja/kalibracja_kolbernia_przys_klasaI.set");
 const QString kDataFile = QStringLiteral("dane/klasa.kbrp");
 const QString kSavedAs = QStringLiteral("dane/kopia.kbrp");
+const QString kScan = QStringLiteral("grafika/skany/klasa1_str1.png");
+const QString kNewScan = QStringLiteral("skan.png");
+
+// A blank form's scan: an upright sheet, told apart by its shade.
+void writeScan(const QString &path, int shade)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QImage scan(210, 297, QImage::Format_RGB32);
+    scan.fill(QColor(shade, shade, shade));
+    scan.save(path, "PNG");
+}
 
 const QString kBackups = kWorking + QStringLiteral("kopie/");
 const QString kDataFileLock = QStringLiteral("dane/.~lock.klasa.kbrp#");
@@ -239,6 +252,10 @@ const QList<WritePath> &writePaths()
              return vFunZastosujGrupowo(0, calibrationFilePathFor(QFileInfo(kCalibration).fileName()), font)
                  == GroupApply::Applied;
          }},
+        {QStringLiteral("skan formularza"), kWorking + kScan,
+         [](Session &, ScriptedPrompter &, const QString &root) {
+             return bFunZapiszSkanFormularza({0, 0}, root + QLatin1Char('/') + kNewScan);
+         }},
         {QStringLiteral("kalibracja: domyślne"), kWorking + kCalibration,
          [](Session &, ScriptedPrompter &prompter, const QString &) {
              prompter.answer(MessageAnswer::Yes);
@@ -282,6 +299,9 @@ void prepareFaultFixture(const QString &root)
     calibration.open(QIODevice::Append);
     calibration.write("<STALY_Wlasny_STR1_DATA_LABEL>1,2,3,4,Arial,9,0,0,0,0,0\r\n");
     calibration.close();
+    // A scan the user chose earlier, and the one that replaces it.
+    writeScan(working + kScan, 250);
+    writeScan(root + QLatin1Char('/') + kNewScan, 240);
 
     Session session;
     storeStudent(session, QStringLiteral("Kowalski"), QStringLiteral("Jan"));

@@ -8,8 +8,11 @@
 #include "calibration/CalibrationEditor.h"
 #include "documents/DocumentDefinition.h"
 #include "render/CalibrationFile.h"
+#include "calibration/PreviewItemDrag.h"
+#include "scans/FormScans.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -18,6 +21,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QtTest>
 
 using namespace krevol;
@@ -256,6 +260,92 @@ private slots:
         QCOMPARE(window->PageControl->currentIndex(), 1);
         QCOMPARE(recordOnDisk("ZMIENNA_Zachowanie_STR2_DATA_MEMO01").fontSize, 9);
         QVERIFY(recordOnDisk(kName).fontSize != 9);
+    }
+
+    void draggingAnItemOnThePreviewSavesTheMoveAlone_data()
+    {
+        QTest::addColumn<bool>("onScan");
+        QTest::newRow("ordinary preview") << false;
+        QTest::newRow("on a scan, shifted preset") << true;
+    }
+
+    void draggingAnItemOnThePreviewSavesTheMoveAlone()
+    {
+        QFETCH(bool, onScan);
+        if (onScan) {
+            writeLines(env->workingPath("marginesy.set"), {"<Przesuniete>17,196,9,291,12,201,6,289"});
+            QDir().mkpath(env->workingPath(kScanFolder));
+            QImage scan(827, 1169, QImage::Format_RGB32);
+            scan.fill(Qt::white);
+            QVERIFY(scan.save(env->workingPath(kScanFolder + "/klasa1_str1.png")));
+            window->PodgladNaSkanieCheckBox->click();
+        }
+        const auto bytesOf = [&] {
+            QFile file(env->workingPath(kClassOne));
+            return file.open(QIODevice::ReadOnly) ? file.readAll().split('\n') : QList<QByteArray>();
+        };
+        const QList<QByteArray> before = bytesOf();
+        const CalibrationRecord old = recordOnDisk(kName);
+        bool checked = false;
+        whenShown<TFKalibracja>([&](TFKalibracja *shown) {
+            choose(QStringLiteral("ZMIENNA_Klasa_STR1_DATA_EDIT")); // another item first
+            const QRectF placed = session().previewPageRects[0];
+            QCOMPARE(placed.size().toSize() == QSize(883, 1314), !onScan);
+            const auto pixel = [&](double x, double y) {
+                return QPoint(int(placed.x() + x * placed.width() / 885), int(placed.y() + y * placed.height() / 1314));
+            };
+            const QPoint from = pixel((old.x1 + old.x2) / 2.0, (old.y1 + old.y2) / 2.0);
+            const QPoint by(qRound(12 * placed.width() / 885), qRound(-7 * placed.height() / 1314));
+            QTest::mousePress(window->Image1, Qt::LeftButton, {}, from);
+            QCOMPARE(shown->VariableComboBox->currentText(), kName); // the click selected it
+            QTest::mouseMove(window->Image1, from + by);
+            QVERIFY(shown->previewDrag()->isDragging());
+            // The edits follow the mouse; nothing is written before the release.
+            QCOMPARE(shown->X1Edit->text(), QString::number(old.x1 + 12));
+            QCOMPARE(shown->Y2Edit->text(), QString::number(old.y2 - 7));
+            QCOMPARE(bytesOf(), before);
+            QTest::mouseRelease(window->Image1, Qt::LeftButton, {}, from + by);
+            QVERIFY(!shown->previewDrag()->isDragging());
+            QVERIFY(!window->TreeView->isEnabled()); // only the preview is live meanwhile
+            QTest::mouseClick(shown->CloseButton, Qt::LeftButton);
+            checked = true;
+        });
+        window->Formatowaniewiadectwapodstawowe1Click();
+        QVERIFY(checked);
+        QVERIFY(window->TreeView->isEnabled());
+
+        const QList<QByteArray> after = bytesOf();
+        QCOMPARE(after.size(), before.size());
+        const QByteArray key = "<" + kName.toLatin1() + ">";
+        int changed = 0;
+        for (int i = 0; i < before.size(); ++i) {
+            if (!before[i].contains(key)) {
+                QCOMPARE(after[i], before[i]);
+                continue;
+            }
+            ++changed;
+            const QByteArray oldNumbers = QString("%1,%2,%3,%4,").arg(old.x1).arg(old.y1).arg(old.x2).arg(old.y2).toLatin1();
+            const QByteArray newNumbers =
+                QString("%1,%2,%3,%4,").arg(old.x1 + 12).arg(old.y1 - 7).arg(old.x2 + 12).arg(old.y2 - 7).toLatin1();
+            QCOMPARE(after[i], QByteArray(before[i]).replace(key + oldNumbers, key + newNumbers));
+        }
+        QCOMPARE(changed, 1);
+    }
+
+    void shiftArrowsOnThePreviewMoveTenUnits()
+    {
+        const CalibrationRecord old = recordOnDisk(kName);
+        whenShown<TFKalibracja>([&](TFKalibracja *shown) {
+            choose(kName);
+            window->Image1->setFocus();
+            QTest::keyClick(window->Image1, Qt::Key_Right, Qt::ShiftModifier);
+            QTest::keyClick(window->Image1, Qt::Key_Up, Qt::ShiftModifier);
+            QTest::mouseClick(shown->CloseButton, Qt::LeftButton);
+        });
+        window->Formatowaniewiadectwapodstawowe1Click();
+        const CalibrationRecord moved = recordOnDisk(kName);
+        QCOMPARE(PlacementBox({moved.x1, moved.y1, moved.x2, moved.y2}),
+                 PlacementBox({old.x1 + 10, old.y1 - 10, old.x2 + 10, old.y2 - 10}));
     }
 
     void theFontOnlyModeCarriesItsDocumentTypeOver()

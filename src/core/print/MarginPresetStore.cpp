@@ -5,6 +5,7 @@
 #include "system/FileOps.h"
 #include "system/Folders.h"
 #include "system/Runtime.h"
+#include "system/Settings.h"
 #include "system/TextFile.h"
 
 #include <cerrno>
@@ -188,6 +189,27 @@ bool marginPresetNameAllowed(const QString &name)
     runtime::prompter().message(QStringLiteral("Nazwa ustawień nie może zawierać znaków \">\" ani \",\"."),
                                 QStringLiteral("Nowe ustawienia"), MessageIcon::Warning, MessageButtons::Ok);
     return false;
+}
+
+std::optional<MarginPreset> chosenPreset(const QString &requested, QString &problem)
+{
+    MarginPresetFile presets(workingFile(kMarginPresetFileName));
+    if (!presets.read()) {
+        problem = QStringLiteral("Nie można odczytać pliku: ") + presets.path();
+        return std::nullopt;
+    }
+    const QString name = requested.isEmpty()
+        ? presets.chooseName(strFunWczytajDanaZPlikuUstawien(settings::kMargins))
+        : requested;
+    if (name.isEmpty() && presets.names().isEmpty()) {
+        problem = QStringLiteral("Brak ustawień marginesów w pliku: ") + presets.path();
+        return std::nullopt;
+    }
+    if (!presets.names().contains(name)) {
+        problem = QStringLiteral("Brak ustawień marginesów: ") + name;
+        return std::nullopt;
+    }
+    return presets.preset(name, &problem);
 }
 
 } // namespace krevol

@@ -35,5 +35,10 @@ bool restoreDefaultMarginPresets();
 // refused with a message; true when the name may be stored.
 bool marginPresetNameAllowed(const QString &name);
 
+// The preset named `requested`, or with "" the one the print dialog would
+// show (the remembered one, else the first); nullopt and the problem when
+// there is none or its values are not usable.
+std::optional<MarginPreset> chosenPreset(const QString &requested, QString &problem);
+
 
 } // namespace krevol

@@ -1,15 +1,12 @@
 #include "PdfFileTarget.h"
 
+#include "render/PrintGeometry.h"
+
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 
 namespace krevol {
-
-namespace {
-// Fine enough that truncating millimetres to pixels loses under 0.03 mm.
-constexpr int kPdfResolution = 1200;
-} // namespace
 
 PdfFileTarget::PdfFileTarget(QString path, QString creator) : m_path(std::move(path)), m_creator(std::move(creator))
 {

@@ -6,6 +6,7 @@
 #include "PreviewViewport.h"
 #include "RenderFiles.h"
 #include "Session.h"
+#include "scans/ScanSheets.h"
 #include "system/ErrorReport.h"
 #include "system/ProgramLog.h"
 #include "system/TextFile.h"
@@ -60,10 +61,13 @@ bool vFunRysujSwiadectwo(Session &session, int catalogueIndex, int renderMode)
         session.pages.closeCanvases();
         return true;
     }
+    // On a page with a scan of the blank form the scan is the sheet; a scan
+    // that cannot be shown leaves the page as it always was.
+    const ScanSheets scans = scanSheetsFor(session.scanPreview, catalogueIndex);
     for (int page = 0; page < kPageCount; ++page)
-        if (!style.backgrounds[page].isEmpty())
+        if (!scans.onScan(page) && !style.backgrounds[page].isEmpty())
             loadPreviewBackground(session, page, style.backgrounds[page]);
-    vFunPokazPodglad(session, style.portraitFlag);
+    vFunPokazPodglad(session, style.portraitFlag, &scans);
     return true;
 }
 

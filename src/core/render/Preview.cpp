@@ -1,12 +1,12 @@
 #include "Preview.h"
 
+#include "DecodedFileCache.h"
 #include "PrintGeometry.h"
 #include "Session.h"
+#include "scans/ScanSheets.h"
 #include "system/FileOps.h"
 #include "system/Folders.h"
 
-#include <QDateTime>
-#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 
@@ -17,31 +17,13 @@ constexpr int kPreviewMargin = 74;
 // The preview image's pixel format: one the painter draws on directly.
 constexpr QImage::Format kPreviewFormat = QImage::Format_RGB32;
 
-// The last background read, kept while its file stays the same (path, size
-// and modification time), so a click does not decode the same picture again;
-// a changed or replaced file is read anew at once.
-struct DecodedBackground
-{
-    QString path;
-    qint64 size = -1;
-    QDateTime modified;
-    QImage image;
-};
-
 const QImage &decodedBackground(const QString &path)
 {
-    static DecodedBackground cache[2];
-    static int next = 0;
-    const QFileInfo file(path);
-    for (const DecodedBackground &entry : cache)
-        if (entry.path == path && entry.size == file.size() && entry.modified == file.lastModified())
-            return entry.image;
-    DecodedBackground &entry = cache[next];
-    next = (next + 1) % 2;
-    QImage decoded(path);
-    entry = {path, file.size(), file.lastModified(),
-             decoded.isNull() ? QImage() : decoded.convertToFormat(kPreviewFormat)};
-    return entry.image;
+    static DecodedFileCache cache;
+    return cache.decoded(path, QString(), [](const QString &file) {
+        const QImage decoded(file);
+        return decoded.isNull() ? QImage() : decoded.convertToFormat(kPreviewFormat);
+    });
 }
 
 } // namespace
@@ -82,25 +64,36 @@ void showPreviewBackgrounds(Session &session, const QString &page1Background, co
             image = QImage(blankPreviewSize(portrait), kPreviewFormat);
             image.fill(Qt::white);
         }
+        session.previewPageRects.at(page) = QRectF(previewRectangle(portrait));
     }
     emit session.previewImagesChanged();
 }
 
-void vFunPokazPodglad(Session &session, int portraitFlag)
+void vFunPokazPodglad(Session &session, int portraitFlag, const ScanSheets *scans)
 {
     const bool portrait = portraitFlag == 1;
     session.pages.closeCanvases();
     const QRect target = previewRectangle(portrait);
     for (int page = 0; page < kPageCount; ++page) {
         QImage &image = session.previewImages.at(page);
-        if (image.isNull()) {
+        const bool onScan = scans && scans->onScan(page);
+        if (onScan) {
+            image = scans->sheets.at(page);
+        } else if (image.isNull()) {
             image = QImage(blankPreviewSize(portrait), kPreviewFormat);
             image.fill(Qt::white);
         } else if (image.format() != kPreviewFormat) {
             image = image.convertToFormat(kPreviewFormat);
         }
         QPainter painter(&image);
-        drawPageStretched(painter, session.pages, page, target);
+        if (onScan) {
+            paintPageOnSheet(painter, session.pages, page, scans->preset, scans->pageCount, scans->dpi);
+            session.previewPageRects.at(page) =
+                pageRectangleOnSheet(scans->preset, page, scans->pageCount, portrait, scans->dpi);
+        } else {
+            drawPageStretched(painter, session.pages, page, target);
+            session.previewPageRects.at(page) = QRectF(target);
+        }
     }
     emit session.previewImagesChanged();
 }

@@ -9,6 +9,7 @@
 namespace krevol {
 
 class Session;
+struct ScanSheets;
 
 // (74, 74)-(957, 1388) for a portrait page, (74, 74)-(1388, 957) for a landscape one.
 QRect previewRectangle(bool portrait);
@@ -28,7 +29,8 @@ void showPreviewBackgrounds(Session &session, const QString &page1Background, co
 
 // Completes both page pictures and paints page 1 onto preview image 1 and
 // page 2 onto preview image 2 (portraitFlag 1: portrait, 0: landscape). An
-// image that holds nothing yet is made white first.
-void vFunPokazPodglad(Session &session, int portraitFlag);
+// image that holds nothing yet is made white first. A page that `scans`
+// holds a sheet for is shown on it instead, placed as the print job places it.
+void vFunPokazPodglad(Session &session, int portraitFlag, const ScanSheets *scans = nullptr);
 
 } // namespace krevol

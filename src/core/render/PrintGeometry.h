@@ -15,6 +15,11 @@ namespace krevol {
 
 class PageSurfaces;
 
+// The resolution a PDF job is laid out at: fine enough that truncating
+// millimetres to pixels loses under 0.03 mm. The scan view places a page
+// where such a job puts it.
+inline constexpr int kPdfResolution = 1200;
+
 // What the conversion needs of a device: its resolution and the offset of its
 // printable area from the sheet's top left corner, in device pixels.
 struct DeviceGeometry

@@ -16,6 +16,7 @@ inline const QString kMargins = QStringLiteral("<MARGINESY>");
 inline const QString kDataOnly = QStringLiteral("<TYLKO DANE>");
 inline const QString kBatchOrder = QStringLiteral("<KOLEJNOSC DRUGICH STRON>");
 inline const QString kAutoWordWrap = QStringLiteral("<AUTO ZWIJANIE WIERSZY>");
+inline const QString kScanPreview = QStringLiteral("<PODGLAD NA SKANIE>");
 inline const QString kTrue = QStringLiteral("TRUE");
 inline const QString kFalse = QStringLiteral("FALSE");
 } // namespace settings

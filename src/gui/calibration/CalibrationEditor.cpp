@@ -1,12 +1,15 @@
 #include "CalibrationEditor.h"
 
 #include "Session.h"
+#include "PreviewItemDrag.h"
 #include "calibration/CalibrationGroups.h"
+#include "calibration/CalibrationHitTest.h"
 #include "calibration/CalibrationItems.h"
 #include "calibration/CalibrationRestore.h"
 #include "calibration/CalibrationTypes.h"
 #include "datafile/StudentStore.h"
 #include "documents/DocumentDefinition.h"
+#include "render/CalibrationPass.h"
 #include "render/DocumentRenderer.h"
 #include "render/PreviewViewport.h"
 #include "system/Runtime.h"
@@ -14,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QHash>
@@ -74,7 +78,58 @@ void TFKalibracja::showFormatting(bool advanced)
     advancedFormatting = advanced;
     placeAtScreenLeft();
     setWindowTitle(advanced ? QStringLiteral("Formatowanie zaawansowane") : QStringLiteral("Formatowanie podstawowe"));
-    exec();
+    run();
+}
+
+void TFKalibracja::attachPreview(std::array<QLabel *, 2> images, std::function<void(bool)> lockMainWindow)
+{
+    m_lockMainWindow = std::move(lockMainWindow);
+    PreviewItemDrag::Editor hooks;
+    hooks.boxes = [this] {
+        const int document = catalogueIndexOfCalibrationType(documentType());
+        if (document < 0)
+            return QList<ItemBox>();
+        return listedItemBoxes(calibrationFilePath(documentType()), advancedFormatting,
+                               passRulesFor(m_session.document(document)));
+    };
+    hooks.pageSize = [this] { return calibrationPageSize(documentType()); };
+    hooks.select = [this](const QString &entry) { selectItem(entry); };
+    hooks.box = [this] { return boxFromEdits(); };
+    hooks.showBox = [this](const PlacementBox &box) { showBox(box); };
+    hooks.save = [this] { SaveButtonClick(); };
+    hooks.canMove = [this] { return !hideCoordinates; };
+    delete m_drag;
+    m_drag = new PreviewItemDrag(m_session, images, hooks, this);
+}
+
+void TFKalibracja::run()
+{
+    if (!m_drag) {
+        exec();
+        return;
+    }
+    // Modal to everything but the preview: the main window keeps only its
+    // preview pages usable while the editor is open.
+    setWindowModality(Qt::NonModal);
+    m_lockMainWindow(true);
+    m_drag->setActive(true);
+    QEventLoop loop;
+    const QMetaObject::Connection closed = connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
+    show();
+    if (isVisible())
+        loop.exec(QEventLoop::DialogExec);
+    disconnect(closed);
+    m_drag->setActive(false);
+    m_lockMainWindow(false);
+}
+
+void TFKalibracja::selectItem(const QString &entry)
+{
+    const int index = VariableComboBox->findText(entry, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0)
+        return;
+    VariableComboBox->setCurrentIndex(index);
+    VariableComboBoxChange();
 }
 
 void TFKalibracja::showFontOnly(int typeIndex, QWidget *callingEditor)
@@ -90,7 +145,7 @@ void TFKalibracja::showFontOnly(int typeIndex, QWidget *callingEditor)
     fillSamples = false;
     if (callingEditor)
         callingEditor->hide();
-    exec();
+    run();
     fillSamples = true;
     if (callingEditor)
         callingEditor->show();
@@ -234,11 +289,16 @@ bool TFKalibracja::moveItem(BoxMove move)
         QApplication::beep(); // the page's edge: the item stays where it is
         return true;
     }
-    X1Edit->setText(QString::number(box->x1));
-    Y1Edit->setText(QString::number(box->y1));
-    X2Edit->setText(QString::number(box->x2));
-    Y2Edit->setText(QString::number(box->y2));
+    showBox(*box);
     return true;
+}
+
+void TFKalibracja::showBox(const PlacementBox &box)
+{
+    X1Edit->setText(QString::number(box.x1));
+    Y1Edit->setText(QString::number(box.y1));
+    X2Edit->setText(QString::number(box.x2));
+    Y2Edit->setText(QString::number(box.y2));
 }
 
 void TFKalibracja::LeftSpeedButtonClick() { moveItem(BoxMove::Left); }

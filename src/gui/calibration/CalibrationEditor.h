@@ -8,6 +8,8 @@
 #include "render/CalibrationFile.h"
 
 #include <QDialog>
+#include <array>
+#include <functional>
 #include <optional>
 
 class QCheckBox;
@@ -17,9 +19,11 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
+class QLabel;
 
 namespace krevol {
 
+class PreviewItemDrag;
 class Session;
 
 class TFKalibracja : public QDialog
@@ -46,6 +50,15 @@ public:
 
     // The chosen document type (0 to 8); -1 when the list is empty.
     int documentType() const;
+
+    // The main window's preview images, which the editor takes hold of while
+    // it is open (click to select an item, drag to move it), and the switch
+    // that keeps the rest of the main window still meanwhile. Without them
+    // the editor is an ordinary modal dialog.
+    void attachPreview(std::array<QLabel *, 2> images, std::function<void(bool locked)> lockMainWindow);
+    PreviewItemDrag *previewDrag() const { return m_drag; }
+    // Selects the entry in the item list and shows its record, as a choice in the list does.
+    void selectItem(const QString &entry);
 
     QLabel *Label2 = nullptr;
     QComboBox *TypSwiadectwaComboBox = nullptr;
@@ -115,8 +128,13 @@ private:
     // Moves the item one unit; false when a field was not a whole number.
     bool moveItem(BoxMove move);
     void stepFont(int delta);
+    void showBox(const PlacementBox &box);
+    // Shown modally, or beside the live preview when one is attached.
+    void run();
 
     Session &m_session;
+    PreviewItemDrag *m_drag = nullptr;
+    std::function<void(bool)> m_lockMainWindow;
 };
 
 } // namespace krevol
