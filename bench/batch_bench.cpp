@@ -181,6 +181,27 @@ double plainQtSeconds(const QString &pdf, int pages)
     return timer.nsecsElapsed() / 1e9;
 }
 
+// The click on a certificate in the tree: the student loaded and both
+// pages previewed, `runs` times over the class's students; median in ms.
+double medianClickMs(const QString &file, int students, int runs)
+{
+    Session session;
+    session.setWorkingCopyPath(file);
+    session.crossOutEmpty = true;
+    StudentStore store(session);
+    std::vector<double> clicks;
+    for (int run = 0; run < runs + 3; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        store.bFunWczytajUcznia(studentKey(run % students));
+        renderDocument(session, 0, 0);
+        if (run >= 3) // the first clicks also read the fonts and pictures
+            clicks.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(clicks.begin(), clicks.end());
+    return clicks[clicks.size() / 2];
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -190,6 +211,13 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     if (!prepareBenchWorkingFolder(dir))
         return 1;
+    // "--clicks N": N clicks alone on a 40-student class (for a profiler).
+    if (argc == 3 && QByteArray(argv[1]) == "--clicks") {
+        const QString file = writeClass(dir.filePath(QStringLiteral("klasa.kbrp")), 40);
+        std::printf("click on a certificate (40 students): median %.2f ms\n",
+                    medianClickMs(file, 40, std::max(1, QByteArray(argv[2]).toInt())));
+        return 0;
+    }
     // "--phases N": the breakdown alone, for N students (small enough to run
     // under a profiler or an instruction counter).
     if (argc == 3 && QByteArray(argv[1]) == "--phases") {
@@ -201,25 +229,8 @@ int main(int argc, char *argv[])
     const QString class40 = writeClass(dir.filePath(QStringLiteral("klasa40.kbrp")), 40);
     const QString class400 = writeClass(dir.filePath(QStringLiteral("klasa400.kbrp")), 400);
 
-    // The click: load + both pages previewed, 40-student file.
-    {
-        Session session;
-        session.setWorkingCopyPath(class40);
-        session.crossOutEmpty = true;
-        StudentStore store(session);
-        std::vector<double> clicks;
-        for (int run = 0; run < 120; ++run) {
-            QElapsedTimer timer;
-            timer.start();
-            store.bFunWczytajUcznia(studentKey(run % 40));
-            renderDocument(session, 0, 0);
-            if (run >= 3)
-                clicks.push_back(timer.nsecsElapsed() / 1e6);
-        }
-        std::sort(clicks.begin(), clicks.end());
-        std::printf("click on a certificate (40 students): median %.2f ms (target under 16 ms)\n\n",
-                    clicks[clicks.size() / 2]);
-    }
+    std::printf("click on a certificate (40 students): median %.2f ms (target under 16 ms)\n\n",
+                medianClickMs(class40, 40, 117));
 
     std::printf("%-9s %7s %12s %12s %8s %10s %12s\n", "students", "pages", "batch s", "batch p/s", "plain s",
                 "plain p/s", "ratio");
