@@ -434,6 +434,34 @@ private slots:
         QCOMPARE(rects.first().pen, QColor(255, 0, 0));
     }
 
+    // The seal and the emblem are kept between drawings; a picture the user
+    // replaces must be read again, not the old one printed.
+    void aReplacedPictureIsReadAgain()
+    {
+        Page page;
+        page.env.prepareWorkingFolder();
+        page.session.printing = true;
+        const QString sealPath = page.env.workingPath("grafika/m_p.bmp");
+        const QString emblemPath = page.env.workingPath("grafika/orzel.svg");
+        vFunRysujPieczatke(page.session, 100, 400, 300, 600, page.canvas());
+        vFunRysujOrzelka(page.session, 100, 100, 300, 300, page.canvas());
+        QCOMPARE(page.session.pages.bitmaps(0).size(), 1);
+        QVERIFY(page.env.prompter.calls().isEmpty());
+
+        QImage other(7, 5, QImage::Format_RGB32);
+        other.fill(Qt::black);
+        QVERIFY(QFile::remove(sealPath));
+        QVERIFY(other.save(sealPath, "BMP"));
+        QVERIFY(QFile::remove(emblemPath));
+        writeBytes(emblemPath, "<svg");
+        page.session.pages.vFunRozpocznijStrony(1); // the next student's pages
+        vFunRysujPieczatke(page.session, 100, 400, 300, 600, page.canvas());
+        vFunRysujOrzelka(page.session, 100, 100, 300, 300, page.canvas());
+        QCOMPARE(page.session.pages.bitmaps(0).size(), 1);
+        QCOMPARE(page.session.pages.bitmaps(0).first().image.size(), QSize(7, 5));
+        QCOMPARE(page.env.prompter.messageTexts(), QStringList{"Nie można odczytać pliku graficznego\n" + emblemPath});
+    }
+
     void emblemAndSealAreDrawnOnlyWhilePrinting_data()
     {
         QTest::addColumn<QString>("helper");
