@@ -5,6 +5,7 @@
 // PDF; and the click on a certificate in a 40-student tree.
 #include "BenchWorkingFolder.h"
 #include "ModelFixtures.h"
+#include "PlainTextPages.h"
 #include "Session.h"
 #include "datafile/StudentBatch.h"
 #include "datafile/StudentStore.h"
@@ -165,19 +166,7 @@ double plainQtSeconds(const QString &pdf, int pages)
 {
     QElapsedTimer timer;
     timer.start();
-    QPdfWriter writer(pdf);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    QPainter painter(&writer);
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPointSize(12);
-    painter.setFont(font);
-    for (int page = 0; page < pages; ++page) {
-        if (page > 0)
-            writer.newPage();
-        for (int item = 0; item < 80; ++item)
-            painter.drawText(QPoint(600, 400 + item * 160), QStringLiteral("Przykładowy wpis %1").arg(item));
-    }
-    painter.end();
+    writePlainTextPages(pdf, pages);
     return timer.nsecsElapsed() / 1e9;
 }
 

@@ -7,6 +7,7 @@
 //    beside a plain Qt program writing as many pages of 80 texts each.
 #include "BenchWorkingFolder.h"
 #include "ModelFixtures.h"
+#include "PlainTextPages.h"
 #include "Session.h"
 #include "datafile/StudentStore.h"
 #include "render/DocumentRenderer.h"
@@ -70,20 +71,8 @@ void openA4(QPdfWriter &writer)
 double plainQtPagesPerSecond(const QString &folder, int files, int pagesPerFile)
 {
     const double ms = elapsedMs([&] {
-        for (int f = 0; f < files; ++f) {
-            QPdfWriter writer(QStringLiteral("%1/plain-%2.pdf").arg(folder).arg(f));
-            openA4(writer);
-            QPainter painter(&writer);
-            QFont font(QStringLiteral("Times New Roman"));
-            font.setPointSize(12);
-            painter.setFont(font);
-            for (int page = 0; page < pagesPerFile; ++page) {
-                if (page > 0)
-                    writer.newPage();
-                for (int item = 0; item < 80; ++item)
-                    painter.drawText(QPoint(600, 400 + item * 160), QStringLiteral("Przykładowy wpis %1").arg(item));
-            }
-        }
+        for (int f = 0; f < files; ++f)
+            writePlainTextPages(QStringLiteral("%1/plain-%2.pdf").arg(folder).arg(f), pagesPerFile);
     });
     return files * pagesPerFile / (ms / 1000);
 }
