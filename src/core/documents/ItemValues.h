@@ -1,6 +1,8 @@
 #pragma once
 // The values of the items of one form: text for edits and combo boxes, lines
-// for memos, with each memo's line limit held on every change.
+// for memos, with each memo's line limit held on every change (a memo that
+// wraps holds the lines it shows, so the limit counts those). What a read
+// cuts off is noted in the program log.
 #include "DocumentDefinition.h"
 
 #include <QList>
@@ -33,7 +35,8 @@ public:
 protected:
     QString &textAt(int index) { return m_texts[index]; }
     QStringList &linesAt(int index) { return m_lines[index]; }
-    void limitLines(int index);
+    // Cuts the memo to its line limit; what was cut, in order.
+    QStringList limitLines(int index);
     // Writes one field line per edit and combo box and one per memo line, in declaration order.
     void writeFieldLines(QStringList &out) const;
     // Reads field lines up to and including the closing line of `closingTag`
@@ -43,7 +46,14 @@ protected:
     virtual void applyFieldLine(const QString &name, const QString &value);
 
 private:
+    // The lines a memo holds of `lines`: those it shows, where it wraps.
+    QStringList heldLines(int index, const QStringList &lines) const;
+    // While a section is read: the lines cut, per memo.
+    void noteCut(int index, const QStringList &cut);
+
     const DocumentDefinition *m_definition;
+    bool m_reading = false;
+    QList<std::pair<int, QStringList>> m_cutWhileReading;
     QList<QString> m_texts;
     QList<QStringList> m_lines;
 };
