@@ -106,6 +106,36 @@ private slots:
         QVERIFY(!window->session().closeWithoutAsking);
     }
 
+    // Minimised and restored after the download, the form is as it was:
+    // no second download, "Uruchom" still offered.
+    void minimisingAndRestoringTheFormDoesNotDownloadAgain()
+    {
+        serveInstaller(true);
+        env->prompter.answer(MessageAnswer::Yes);
+        bool restored = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto *form = qobject_cast<TFAktualizacja *>(QApplication::activeModalWidget());
+            if (!form || !form->ZamknijButton->isEnabled())
+                return;
+            poll.stop();
+            form->showMinimized();
+            form->showNormal();
+            restored = true;
+            QVERIFY(form->ZamknijButton->isEnabled());
+            QCOMPARE(form->ZamknijButton->text(), QStringLiteral("Uruchom"));
+            QCOMPARE(form->Postep->value(), 1050);
+            QTest::qWait(300); // a download started again would reset the gauge meanwhile
+            QCOMPARE(form->Postep->value(), 1050);
+            QVERIFY(form->downloadSucceeded());
+            form->reject();
+        });
+        poll.start(50);
+        window->Sprawdczyjestnowawersja1Click();
+        QTRY_VERIFY_WITH_TIMEOUT(restored, 20000);
+        QTRY_VERIFY(!window->updateForm()->isVisible());
+    }
+
     void noNewerVersionIsReportedFromTheBackgroundThread()
     {
         QByteArray version(12, '\0');
