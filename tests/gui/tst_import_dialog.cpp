@@ -38,6 +38,19 @@ private:
         QVERIFY(ran);
     }
 
+    // "Wczytaj plik" on the test's file.
+    void loadList(TFImport *dialog)
+    {
+        env->prompter.answerText(source);
+        dialog->WczytajPlikButton->click();
+    }
+    // A row chosen and "Importuj ucznia" clicked.
+    static void importRow(TFImport *dialog, int row)
+    {
+        dialog->ListaUczniowListBox->setCurrentRow(row);
+        QTest::mouseClick(dialog->AddButton, Qt::LeftButton);
+    }
+
 private slots:
     void init()
     {
@@ -110,10 +123,8 @@ private slots:
     void theListStaysUsableWhileTheStudentFormIsOpen()
     {
         inImportDialog([&](TFImport *dialog) {
-            env->prompter.answerText(source);
-            dialog->WczytajPlikButton->click();
-            dialog->ListaUczniowListBox->setCurrentRow(0);
-            QTest::mouseClick(dialog->AddButton, Qt::LeftButton);
+            loadList(dialog);
+            importRow(dialog, 0);
             TFDaneUcznia *form = window->studentForm();
             QVERIFY(form->isVisible());
             QCOMPARE(form->windowModality(), Qt::NonModal);
@@ -129,12 +140,10 @@ private slots:
     void importingIntoTheOpenForm()
     {
         inImportDialog([&](TFImport *dialog) {
-            env->prompter.answerText(source);
-            dialog->WczytajPlikButton->click();
+            loadList(dialog);
             TFDaneUcznia *form = window->studentForm();
             auto *surname = qobject_cast<QLineEdit *>(form->field(student::kSurname));
-            dialog->ListaUczniowListBox->setCurrentRow(0);
-            QTest::mouseClick(dialog->AddButton, Qt::LeftButton);
+            importRow(dialog, 0);
             surname->setText(QStringLiteral("Zając-Nowak"));
             QTest::mouseClick(dialog->AddButton, Qt::LeftButton);
             QCOMPARE(surname->text(), QStringLiteral("Zając-Nowak"));
@@ -163,10 +172,8 @@ private slots:
     {
         TFDaneUcznia *form = window->studentForm();
         inImportDialog([&](TFImport *dialog) {
-            env->prompter.answerText(source);
-            dialog->WczytajPlikButton->click();
-            dialog->ListaUczniowListBox->setCurrentRow(0);
-            QTest::mouseClick(dialog->AddButton, Qt::LeftButton);
+            loadList(dialog);
+            importRow(dialog, 0);
             QTest::mouseClick(dialog->Button3, Qt::LeftButton);
             QVERIFY(!dialog->isVisible());
         });
@@ -185,8 +192,7 @@ private slots:
     void aStudentImportedTwiceIsAskedAbout()
     {
         inImportDialog([&](TFImport *dialog) {
-            env->prompter.answerText(source);
-            dialog->WczytajPlikButton->click();
+            loadList(dialog);
             dialog->ListaUczniowListBox->setCurrentRow(0);
             TFDaneUcznia *form = window->studentForm();
             QTest::mouseClick(dialog->AddButton, Qt::LeftButton);

@@ -37,6 +37,27 @@ private:
         http->put(kInstallerPath + ".sig", signature);
     }
 
+    // "Sprawdź czy jest nowa wersja" answered Yes: `look` runs on the update
+    // form, from inside its modal loop, once the download has ended.
+    void onceTheDownloadEnds(const std::function<void(TFAktualizacja *)> &look)
+    {
+        env->prompter.answer(MessageAnswer::Yes);
+        bool looked = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto *form = qobject_cast<TFAktualizacja *>(QApplication::activeModalWidget());
+            if (!form || !form->ZamknijButton->isEnabled())
+                return;
+            poll.stop();
+            looked = true;
+            look(form);
+        });
+        poll.start(50);
+        window->Sprawdczyjestnowawersja1Click();
+        QTRY_VERIFY_WITH_TIMEOUT(looked, 20000);
+        QTRY_VERIFY(!window->updateForm()->isVisible());
+    }
+
 private slots:
     void initTestCase()
     {
@@ -72,16 +93,7 @@ private slots:
         QFETCH(QString, status);
         QFETCH(QString, button);
         serveInstaller(goodSignature);
-        env->prompter.answer(MessageAnswer::Yes);
-        bool shown = false;
-        QTimer poll;
-        // The form is modal: look at it from inside its own event loop.
-        connect(&poll, &QTimer::timeout, this, [&] {
-            auto *form = qobject_cast<TFAktualizacja *>(QApplication::activeModalWidget());
-            if (!form || !form->ZamknijButton->isEnabled())
-                return;
-            poll.stop();
-            shown = true;
+        onceTheDownloadEnds([&](TFAktualizacja *form) {
             QCOMPARE(form->windowTitle(), QStringLiteral("Aktualizacja"));
             QCOMPARE(form->AWersjaLabel->text(), QStringLiteral("1.1.4"));
             QCOMPARE(form->NWersjaLabel->text(), QStringLiteral("2.0.0"));
@@ -97,10 +109,6 @@ private slots:
                 form->ZamknijButton->click();
             }
         });
-        poll.start(50);
-        window->Sprawdczyjestnowawersja1Click();
-        QTRY_VERIFY_WITH_TIMEOUT(shown, 20000);
-        QTRY_VERIFY(!window->updateForm()->isVisible());
         QCOMPARE(env->prompter.calls().first().caption, QStringLiteral("Nowa wersja"));
         QCOMPARE(QFile::exists(env->workingPath("aktualizacja/nowy.exe")), goodSignature);
         QVERIFY(!window->session().closeWithoutAsking);
@@ -111,17 +119,9 @@ private slots:
     void minimisingAndRestoringTheFormDoesNotDownloadAgain()
     {
         serveInstaller(true);
-        env->prompter.answer(MessageAnswer::Yes);
-        bool restored = false;
-        QTimer poll;
-        connect(&poll, &QTimer::timeout, this, [&] {
-            auto *form = qobject_cast<TFAktualizacja *>(QApplication::activeModalWidget());
-            if (!form || !form->ZamknijButton->isEnabled())
-                return;
-            poll.stop();
+        onceTheDownloadEnds([&](TFAktualizacja *form) {
             form->showMinimized();
             form->showNormal();
-            restored = true;
             QVERIFY(form->ZamknijButton->isEnabled());
             QCOMPARE(form->ZamknijButton->text(), QStringLiteral("Uruchom"));
             QCOMPARE(form->Postep->value(), 1050);
@@ -130,10 +130,6 @@ private slots:
             QVERIFY(form->downloadSucceeded());
             form->reject();
         });
-        poll.start(50);
-        window->Sprawdczyjestnowawersja1Click();
-        QTRY_VERIFY_WITH_TIMEOUT(restored, 20000);
-        QTRY_VERIFY(!window->updateForm()->isVisible());
     }
 
     void noNewerVersionIsReportedFromTheBackgroundThread()
