@@ -392,6 +392,7 @@ private slots:
             QTest::keyClick(window->Image1, Qt::Key_Z, Qt::ControlModifier);
             QCOMPARE(readBytes(env->workingPath(kClassOne)), before);
             QCOMPARE(shown->Y1Edit->text(), QString::number(old.y1));
+            QCOMPARE(scroll->value(), scrolled);
             QVERIFY(!shown->CofnijButton->isEnabled());
             QTest::mouseClick(shown->CloseButton, Qt::LeftButton);
             checked = true;

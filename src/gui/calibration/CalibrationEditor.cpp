@@ -163,7 +163,16 @@ void TFKalibracja::fillFontNames()
     const QString shown = FontsNameComboBox->currentText();
     FontsNameComboBox->clear();
     FontsNameComboBox->addItems(calibrationFontChoices());
-    FontsNameComboBox->setCurrentText(shown);
+    showFontName(shown);
+}
+
+void TFKalibracja::showFontName(const QString &name)
+{
+    // The entry of the list when it is one, so the open list marks it; else typed.
+    const int entry = FontsNameComboBox->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (entry >= 0)
+        FontsNameComboBox->setCurrentIndex(entry);
+    FontsNameComboBox->setEditText(name);
 }
 
 void TFKalibracja::FormShow()
@@ -219,7 +228,7 @@ void TFKalibracja::showRecord(const CalibrationRecord &record)
     X2Edit->setText(QString::number(record.x2));
     Y2Edit->setText(QString::number(record.y2));
     FontSizeEdit->setText(QString::number(record.fontSize));
-    FontsNameComboBox->setCurrentText(record.fontName);
+    showFontName(record.fontName);
     AdjustmentComboBox->setCurrentIndex(record.alignment >= 0 && record.alignment <= 3 ? record.alignment : -1);
     PogrubienieCheckBox->setChecked(record.bold != 0);
     KursywaCheckBox->setChecked(record.italic != 0);

@@ -118,6 +118,7 @@ private:
     QPushButton *groupButton(int group) const;
     void showPreview();
     void fillFontNames();
+    void showFontName(const QString &name);
     void fillDocumentTypes();
     void placeAtScreenLeft();
     // The record's values shown in the controls.

@@ -102,8 +102,10 @@ bool PreviewItemDrag::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyPress: {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->matches(QKeySequence::Undo)) {
-            if (m_page < 0)
+            if (m_page < 0) {
+                const ScrollHold still(m_session); // the item taken back is where the user looks
                 m_editor.undo();
+            }
             return true;
         }
         if (!(key->modifiers() & Qt::ShiftModifier))
