@@ -107,12 +107,13 @@ void ItemValues::noteCut(int index, const QStringList &cut)
 {
     if (!m_reading || cut.isEmpty())
         return;
-    for (auto &[memo, lines] : m_cutWhileReading)
-        if (memo == index) {
-            lines += cut;
+    const ItemDefinition &item = m_definition->items[index];
+    for (CutLines &noted : m_cutOnRead)
+        if (noted.itemName == item.name) {
+            noted.lines += cut;
             return;
         }
-    m_cutWhileReading.append({index, cut});
+    m_cutOnRead.append({item.name, item.lineLimit, cut});
 }
 
 void ItemValues::writeFieldLines(QStringList &out) const
@@ -131,7 +132,7 @@ void ItemValues::writeFieldLines(QStringList &out) const
 void ItemValues::readSection(LineSource &in, const QString &closingTag)
 {
     m_reading = true;
-    m_cutWhileReading.clear();
+    m_cutOnRead.clear();
     QString line;
     while (in.nextLine(line)) {
         // The closing line is the whole line, so a value holding the closing
@@ -145,10 +146,9 @@ void ItemValues::readSection(LineSource &in, const QString &closingTag)
     }
     m_reading = false;
     // A file written elsewhere may hold more than the form does: the text
-    // cut on reading is kept in the log.
-    for (const auto &[index, cut] : std::as_const(m_cutWhileReading))
-        vFunZapiszLog(memoCutLogEntry(m_definition->items[index].name, m_definition->items[index].lineLimit, cut));
-    m_cutWhileReading.clear();
+    // cut on reading is kept in the log (and told by the command line's check).
+    for (const CutLines &cut : std::as_const(m_cutOnRead))
+        vFunZapiszLog(memoCutLogEntry(cut.itemName, cut.lineLimit, cut.lines));
 }
 
 void ItemValues::applyFieldLine(const QString &name, const QString &value)

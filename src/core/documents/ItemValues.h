@@ -20,6 +20,15 @@ public:
     const DocumentDefinition &definition() const { return *m_definition; }
     bool hasItem(const QString &name) const { return m_definition->itemIndex(name) >= 0; }
 
+    // What the last read of a section cut off a memo that could not hold it.
+    struct CutLines
+    {
+        QString itemName;
+        int lineLimit = 0;
+        QStringList lines;
+    };
+    const QList<CutLines> &cutOnRead() const { return m_cutOnRead; }
+
     // Text of an edit or combo box, the caption of a label, the lines of a memo joined by "\n".
     QString text(const QString &name) const;
     QStringList lines(const QString &name) const; // a memo's lines; one line for other items
@@ -53,7 +62,7 @@ private:
 
     const DocumentDefinition *m_definition;
     bool m_reading = false;
-    QList<std::pair<int, QStringList>> m_cutWhileReading;
+    QList<CutLines> m_cutOnRead;
     QList<QString> m_texts;
     QList<QStringList> m_lines;
 };
