@@ -75,13 +75,6 @@ int checkCommand(const QStringList &arguments)
         for (const DocumentDefinition &document : documentCatalogue()) {
             if (onlyDocument >= 0 ? document.index != onlyDocument : !document.inTree)
                 continue;
-            // Lines a memo of the file held beyond its limit were left out on reading.
-            for (const ItemValues::CutLines &cut : session.document(document.index).cutOnRead()) {
-                ++found;
-                const QStringList fields = {student, document.mainCaption, cut.itemName,
-                                            overflowPlace(document, cut.itemName), cut.lines.join(QLatin1Char(' '))};
-                std::printf("%s\n", fields.join(QLatin1Char('\t')).toUtf8().constData());
-            }
             // Drawn as it is printed, emblem and seal included.
             session.printing = true;
             const RenderResult rendered = renderDocument(session, document.index, document.printRenderMode);

@@ -105,9 +105,13 @@ QStringList ItemValues::limitLines(int index)
 
 void ItemValues::noteCut(int index, const QStringList &cut)
 {
-    if (!m_reading || cut.isEmpty())
-        return;
     const ItemDefinition &item = m_definition->items[index];
+    if (!m_reading) {
+        m_cutOnRead.removeIf([&](const CutLines &noted) { return noted.itemName == item.name; });
+        return;
+    }
+    if (cut.isEmpty())
+        return;
     for (CutLines &noted : m_cutOnRead)
         if (noted.itemName == item.name) {
             noted.lines += cut;

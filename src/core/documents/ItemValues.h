@@ -20,7 +20,8 @@ public:
     const DocumentDefinition &definition() const { return *m_definition; }
     bool hasItem(const QString &name) const { return m_definition->itemIndex(name) >= 0; }
 
-    // What the last read of a section cut off a memo that could not hold it.
+    // What the last read of a section cut off a memo that could not hold it,
+    // as long as the memo is not set anew.
     struct CutLines
     {
         QString itemName;
@@ -57,7 +58,8 @@ protected:
 private:
     // The lines a memo holds of `lines`: those it shows, where it wraps.
     QStringList heldLines(int index, const QStringList &lines) const;
-    // While a section is read: the lines cut, per memo.
+    // While a section is read: the lines cut, per memo; otherwise the memo
+    // set anew forgets what its read cut.
     void noteCut(int index, const QStringList &cut);
 
     const DocumentDefinition *m_definition;
