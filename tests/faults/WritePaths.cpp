@@ -408,6 +408,9 @@ Outcome classify(const QString &path, const QByteArray &oldBytes, const QByteArr
 void execRowCommand(const WritePath &path, const QString &root)
 {
     qputenv("XDG_DATA_HOME", QFile::encodeName(QFileInfo(root).absolutePath() + QStringLiteral("/cli-home")));
+    // Files written in an order that follows the hashes (a PDF's fonts) come
+    // out the same in every run.
+    qputenv("QT_HASH_SEED", "0");
     QList<QByteArray> arguments{QFile::encodeName(installedCliPath())};
     for (QString argument : path.command)
         arguments << argument.replace(QStringLiteral("ROOT"), root).toUtf8();
