@@ -224,16 +224,21 @@ private slots:
         TestEnvironment env;
         const QString old = env.root() + "/stary.pdf";
         QCOMPARE(runCli(env, {"render", "--samples", "--document", "3", "--out", old}).exitCode, 0);
+        arguments.replaceInStrings("%F", writeClassFile(env));
+        // The same PDF on a disk with room: how much the one that cannot be written needs.
+        const QString roomy = env.root() + "/miejsce.pdf";
+        QCOMPARE(runCli(env, QStringList(arguments).replaceInStrings("%O", roomy)).exitCode, 0);
+        const qint64 needed = QFileInfo(roomy).size();
         const QString disk = env.root() + "/dysk";
         QVERIFY(QDir().mkpath(disk));
-        arguments.replaceInStrings("%F", writeClassFile(env));
         arguments.replaceInStrings("%O", disk + "/wydruk.pdf");
-        // The old PDF, then the disk filled but for 12 KiB: less than the new one needs.
+        // The old PDF, then the disk filled but for the whole pages of the new
+        // one: all of it fits but its last few bytes.
         const QString script = QStringLiteral(
-            "mount -t tmpfs -o size=512k krevol \"$1\" || exit 77\n"
-            "cp \"$2\" \"$1/wydruk.pdf\" && dd if=/dev/zero of=\"$1/zapas\" bs=1k count=12 2>/dev/null || exit 78\n"
-            "dd if=/dev/zero of=\"$1/wypelnienie\" bs=1k 2>/dev/null; rm \"$1/zapas\"\n"
-            "disk=$1; old=$2; shift 2\n"
+            "mount -t tmpfs -o size=1m krevol \"$1\" || exit 77\n"
+            "cp \"$2\" \"$1/wydruk.pdf\" && dd if=/dev/zero of=\"$1/zapas\" bs=4096 count=$3 2>/dev/null || exit 78\n"
+            "dd if=/dev/zero of=\"$1/wypelnienie\" bs=4096 2>/dev/null; rm \"$1/zapas\"\n"
+            "disk=$1; old=$2; shift 3\n"
             "\"$@\"; echo \"exit $?\"\n"
             "cmp -s \"$old\" \"$disk/wydruk.pdf\" && echo 'old kept'\n"
             "ls -A \"$disk\"\n");
@@ -242,11 +247,15 @@ private slots:
         QStringList how{"--mount"};
         if (geteuid() != 0)
             how.prepend("--map-root-user");
-        const CliRun result = runCli(env, how + QStringList{"sh", "-c", script, "sh", disk, old, installedCliPath()} + arguments,
+        const CliRun result = runCli(env,
+                                     how + QStringList{"sh", "-c", script, "sh", disk, old, QString::number(needed / 4096),
+                                                       installedCliPath()}
+                                         + arguments,
                                      unshare);
         if (result.exitCode == 77 || result.err.contains("unshare:"))
             QSKIP(qPrintable("this system does not let the test mount a file system: " + result.err));
         QCOMPARE(result.exitCode, 0);
+        QVERIFY2(needed % 4096 != 0, "the PDF fills its last page: nothing would be missing");
         QVERIFY2(result.out.contains("exit 1\n"), qPrintable(result.out + result.err));
         QVERIFY2(result.out.contains("old kept\n"), qPrintable(result.out));
         QVERIFY2(result.out.endsWith("wydruk.pdf\nwypelnienie\n"), qPrintable(result.out)); // no side file left
