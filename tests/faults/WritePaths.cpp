@@ -1,5 +1,6 @@
 #include "WritePaths.h"
 
+#include "CliRunner.h"
 #include "ModelFixtures.h"
 #include "ScriptedPrompter.h"
 #include "Session.h"
@@ -30,7 +31,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QRegularExpression>
 #include <QSysInfo>
+
+#include <unistd.h>
+#include <vector>
 
 namespace krevol::test {
 namespace {
@@ -50,6 +55,8 @@ void writeScan(const QString &path, int shade)
     scan.fill(QColor(shade, shade, shade));
     scan.save(path, "PNG");
 }
+
+const QString kPdf = QStringLiteral("dane/wydruk.pdf");
 
 const QString kBackups = kWorking + QStringLiteral("kopie/");
 const QString kDataFileLock = QStringLiteral("dane/.~lock.klasa.kbrp#");
@@ -123,6 +130,13 @@ void copyShipped(const QString &relative, const QString &target)
     QFile::remove(target);
     QFile::copy(QStringLiteral(KREVOL_DATA_DIR "/") + relative, target);
     QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+// A PDF as it is compared: the time it was made differs from run to run.
+QByteArray withoutCreationTime(const QByteArray &pdf)
+{
+    static const QRegularExpression creationDate(QStringLiteral("/CreationDate \\(D:[0-9Z+'-]*\\)"));
+    return QString::fromLatin1(pdf).replace(creationDate, QString()).toLatin1();
 }
 
 bool replaceStudent(Session &session)
@@ -261,6 +275,14 @@ const QList<WritePath> &writePaths()
              prompter.answer(MessageAnswer::Yes);
              return restoreDefaultCalibration(0) == CalibrationRestore::Restored;
          }},
+        // The PDF writer tells nothing of its own write errors: the file is
+        // put in place only when every byte of it was written and synced.
+        {.name = QStringLiteral("eksport PDF"),
+         .target = kPdf,
+         .command = {QStringLiteral("render"), QStringLiteral("ROOT/") + kDataFile, QStringLiteral("--student"),
+                     QStringLiteral("Nowak Anna"), QStringLiteral("--document"), QStringLiteral("0"),
+                     QStringLiteral("--out"), QStringLiteral("ROOT/") + kPdf},
+         .comparable = withoutCreationTime},
     };
     return paths;
 }
@@ -302,6 +324,12 @@ void prepareFaultFixture(const QString &root)
     // A scan the user chose earlier, and the one that replaces it.
     writeScan(working + kScan, 250);
     writeScan(root + QLatin1Char('/') + kNewScan, 240);
+    // A PDF printed earlier, which the next export replaces.
+    QDir().mkpath(root + QStringLiteral("/dane"));
+    QFile pdf(root + QLatin1Char('/') + kPdf);
+    if (pdf.open(QIODevice::WriteOnly))
+        pdf.write("%PDF-1.4\n% wydruk z poprzedniego dnia\n%%EOF\n");
+    pdf.close();
 
     Session session;
     storeStudent(session, QStringLiteral("Kowalski"), QStringLiteral("Jan"));
@@ -362,17 +390,35 @@ QString outcomeName(Outcome outcome)
     return QString();
 }
 
-Outcome classify(const QString &path, const QByteArray &oldBytes, const QByteArray &newBytes)
+Outcome classify(const QString &path, const QByteArray &oldBytes, const QByteArray &newBytes,
+                 const std::function<QByteArray(const QByteArray &)> &comparable)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Outcome::Missing;
-    const QByteArray bytes = file.readAll();
-    if (bytes == oldBytes)
+    const auto compared = [&](const QByteArray &bytes) { return comparable ? comparable(bytes) : bytes; };
+    const QByteArray bytes = compared(file.readAll());
+    if (bytes == compared(oldBytes))
         return Outcome::Old;
-    if (bytes == newBytes)
+    if (bytes == compared(newBytes))
         return Outcome::New;
     return Outcome::Half;
+}
+
+void execRowCommand(const WritePath &path, const QString &root)
+{
+    qputenv("XDG_DATA_HOME", QFile::encodeName(QFileInfo(root).absolutePath() + QStringLiteral("/cli-home")));
+    // Files written in an order that follows the hashes (a PDF's fonts) come
+    // out the same in every run.
+    qputenv("QT_HASH_SEED", "0");
+    QList<QByteArray> arguments{QFile::encodeName(installedCliPath())};
+    for (QString argument : path.command)
+        arguments << argument.replace(QStringLiteral("ROOT"), root).toUtf8();
+    std::vector<char *> argv;
+    for (QByteArray &argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    ::execv(argv.front(), argv.data());
 }
 
 int studentsLost(const QString &path, const QByteArray &oldBytes, const QByteArray &newBytes)

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <cerrno>
 #ifdef Q_OS_UNIX
@@ -90,34 +91,50 @@ bool cannotCreateHere(int code)
 
 } // namespace
 
-FileResult writeFileAtomically(const QString &target, const QByteArray &bytes, bool *inPlace)
+SideFile createSideFile(const QString &target)
 {
-    if (inPlace)
-        *inPlace = false;
+    SideFile result;
     const QByteArray targetPath = QFile::encodeName(target);
     struct stat old {};
-    const bool exists = ::stat(targetPath.constData(), &old) == 0;
-    if (exists && !isWritableByUser(target))
-        return {false, EACCES}; // another owner's protected file is not replaced
-
+    result.replaces = ::stat(targetPath.constData(), &old) == 0;
+    if (result.replaces && !isWritableByUser(target)) {
+        result.code = EACCES; // another owner's protected file is not replaced
+        return result;
+    }
     QByteArray side = targetPath + ".XXXXXX";
     const int fd = ::mkstemp(side.data());
     if (fd < 0) {
-        const int code = errno;
-        if (inPlace && exists && cannotCreateHere(code)) {
-            *inPlace = true;
-            return writeInPlace(targetPath, bytes);
-        }
-        return {false, code};
+        result.code = errno;
+        return result;
     }
     ::fcntl(fd, F_SETFD, FD_CLOEXEC);
-    if (exists) {
+    if (result.replaces) {
         // The owner and group come back where the user may set them; a
         // group of the user's own is allowed when the owner is not.
         if (::fchown(fd, old.st_uid, old.st_gid) != 0)
             (void)::fchown(fd, uid_t(-1), old.st_gid);
     }
-    ::fchmod(fd, exists ? (old.st_mode & 07777) : newFileMode());
+    ::fchmod(fd, result.replaces ? (old.st_mode & 07777) : newFileMode());
+    result.fd = fd;
+    result.path = QFile::decodeName(side);
+    return result;
+}
+
+FileResult writeFileAtomically(const QString &target, const QByteArray &bytes, bool *inPlace)
+{
+    if (inPlace)
+        *inPlace = false;
+    const QByteArray targetPath = QFile::encodeName(target);
+    const SideFile sideFile = createSideFile(target);
+    if (sideFile.fd < 0) {
+        if (inPlace && sideFile.replaces && cannotCreateHere(sideFile.code) && isWritableByUser(target)) {
+            *inPlace = true;
+            return writeInPlace(targetPath, bytes);
+        }
+        return {false, sideFile.code};
+    }
+    const int fd = sideFile.fd;
+    const QByteArray side = QFile::encodeName(sideFile.path);
     const int code = writeAllAndSync(fd, bytes);
     const int closed = ::close(fd) == 0 ? 0 : errno;
     if (code != 0 || closed != 0) {
@@ -128,7 +145,7 @@ FileResult writeFileAtomically(const QString &target, const QByteArray &bytes, b
         const int renameCode = errno;
         ::unlink(side.constData());
         // A folder whose sticky bit guards the other owner's file.
-        if (inPlace && exists && cannotCreateHere(renameCode)) {
+        if (inPlace && sideFile.replaces && cannotCreateHere(renameCode)) {
             *inPlace = true;
             return writeInPlace(targetPath, bytes);
         }
@@ -263,6 +280,20 @@ FileResult replaceFileDurably(const QString &source, const QString &target)
 {
     // A rename that replaces the target (MoveFileEx with replace on Windows).
     return renameFile(source, target);
+}
+
+SideFile createSideFile(const QString &target)
+{
+    SideFile result;
+    result.replaces = QFileInfo::exists(target);
+    QTemporaryFile side(target + QStringLiteral(".XXXXXX"));
+    side.setAutoRemove(false);
+    if (!side.open()) {
+        result.code = lastSystemErrorCode(target);
+        return result;
+    }
+    result.path = side.fileName(); // opened again by name
+    return result;
 }
 
 FileResult writeNewFileAtomically(const QString &target, const QByteArray &bytes)
