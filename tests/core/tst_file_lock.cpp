@@ -375,8 +375,15 @@ private slots:
     {
         // Programs started at the same moment on a file whose lock a crash
         // left behind: each time exactly one holds it, the others are asked.
+        // On a RAM disk where it can (no journal puts the programs' steps in
+        // one order), each file call waiting a little at random.
         constexpr int kRounds = 40;
         constexpr int kPrograms = 4;
+        QTemporaryDir ramDisk(QStringLiteral("/dev/shm/krevol-lock-XXXXXX"));
+        const QString folder = ramDisk.isValid() ? ramDisk.path() : env->root() + QStringLiteral("/dane");
+        const QString dataFile = folder + QStringLiteral("/klasa.kbrp");
+        const QString lockFile = lockFilePathFor(dataFile);
+        writeBytes(dataFile, dataBytes);
         for (int round = 0; round < kRounds; ++round) {
             LockOwner crashed = liveProgram("anna");
             crashed.pid = pidOfEndedProcess();
@@ -384,13 +391,24 @@ private slots:
             std::vector<std::unique_ptr<QProcess>> programs;
             for (int i = 0; i < kPrograms; ++i) {
                 auto program = std::make_unique<QProcess>();
+#ifdef KREVOL_FAULTS_LIBRARY
+                QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+                environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(KREVOL_FAULTS_LIBRARY));
+                environment.insert(QStringLiteral("KREVOL_FAULT_FOLDER"), QFileInfo(dataFile).absolutePath());
+                environment.insert(QStringLiteral("KREVOL_FAULT_JITTER_MS"), QStringLiteral("15"));
+                environment.insert(QStringLiteral("ASAN_OPTIONS"), environment.value(QStringLiteral("ASAN_OPTIONS"))
+                                                                      + QStringLiteral(":verify_asan_link_order=0"));
+                program->setProcessEnvironment(environment);
+#endif
                 program->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--take-lock"), dataFile});
                 QVERIFY(program->waitForReadyRead(30000));
                 QCOMPARE(program->readLine().trimmed(), QByteArray("ready"));
                 programs.push_back(std::move(program));
             }
-            for (auto &program : programs)
+            for (auto &program : programs) {
                 program->write("go\n");
+                QVERIFY(program->waitForBytesWritten(30000));
+            }
             QStringList outcomes;
             qint64 holderPid = 0;
             for (auto &program : programs) {

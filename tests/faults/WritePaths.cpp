@@ -35,6 +35,8 @@
 #include <QImage>
 #include <QSysInfo>
 
+#include <algorithm>
+
 namespace krevol::test {
 namespace {
 
@@ -82,6 +84,13 @@ QStringList backupNames(const QString &root)
     return QDir(root + QLatin1Char('/') + kBackups).entryList({QStringLiteral("*.kbrp")}, QDir::Files, QDir::Name);
 }
 
+// The copy the prepared order list names as made first.
+QString firstMadeCopy(const QString &fixture)
+{
+    const QStringList made = parseBackupOrder(bytesAt(fixture + QLatin1Char('/') + kBackups + kBackupOrderFileName));
+    return made.isEmpty() ? QString() : made.first();
+}
+
 QStringList orderedCopies(const QString &root)
 {
     enterFaultFixture(root);
@@ -125,7 +134,7 @@ std::function<QStringList(const QString &, const QString &, bool, bool)> keepsBa
                     + removed.join(QLatin1Char(' '));
         if (!killed && !reportedOk && replacedAnyway && added.isEmpty() && !logged)
             problems << QStringLiteral("the old version was replaced, but its copy is gone");
-        if (added.size() > 1 || removed.size() > 1 || (!removed.isEmpty() && removed.first() != orderedCopies(fixture).last()))
+        if (added.size() > 1 || removed.size() > 1 || (!removed.isEmpty() && removed.first() != firstMadeCopy(fixture)))
             problems << QStringLiteral("copies added ") + added.join(QLatin1Char(' ')) + QStringLiteral(", deleted ")
                     + removed.join(QLatin1Char(' '));
         if (bytesAt(root + QLatin1Char('/') + kDataFileLock) != bytesAt(fixture + QLatin1Char('/') + kDataFileLock))
@@ -141,7 +150,9 @@ std::function<QStringList(const QString &, const QString &, bool, bool)> keepsBa
 QStringList prunesOnlyTheFirstMade(const QString &fixture, const QString &root, bool, bool)
 {
     QStringList problems;
-    const QStringList before = orderedCopies(fixture);
+    // Newest first, as the prepared order list says they were made.
+    QStringList before = parseBackupOrder(bytesAt(fixture + QLatin1Char('/') + kBackups + kBackupOrderFileName));
+    std::reverse(before.begin(), before.end());
     const QStringList after = orderedCopies(root);
     QStringList added = after;
     for (const QString &name : before)
@@ -162,7 +173,6 @@ QStringList prunesOnlyTheFirstMade(const QString &fixture, const QString &root, 
     const QStringList listed = parseBackupOrder(bytesAt(list));
     if (bytesAt(list) != backupOrderBytes(listed))
         problems << QStringLiteral("the order list is damaged");
-    enterFaultFixture(root);
     return problems;
 }
 
