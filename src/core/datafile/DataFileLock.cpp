@@ -158,13 +158,13 @@ LockOwner LockOwner::thisProgram()
     // The same for the life of the process.
     static const LockOwner identity = [] {
         LockOwner owner;
-        if (QCoreApplication::instance())
-            owner.program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
         owner.bootId = process::bootId();
         owner.startTicks = process::startTicks(QCoreApplication::applicationPid());
         return owner;
     }();
     LockOwner owner = identity;
+    if (QCoreApplication::instance())
+        owner.program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     owner.user = systemUserName();
     owner.host = QSysInfo::machineHostName();
     owner.pid = QCoreApplication::applicationPid();

@@ -118,26 +118,38 @@ RegularFileResult readRegularFile(const QString &path, QByteArray &bytes, Links 
     return {};
 }
 
+#ifdef Q_OS_UNIX
+namespace {
+
+mode_t modeNoFollow(const QString &path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode : 0;
+}
+
+} // namespace
+
 bool isRegularFileNoFollow(const QString &path)
 {
-#ifdef Q_OS_UNIX
-    struct stat status {};
-    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
-#else
-    const QFileInfo info(path);
-    return info.isFile() && !info.isSymLink();
-#endif
+    return S_ISREG(modeNoFollow(path));
 }
 
 bool isRealFolder(const QString &path)
 {
-#ifdef Q_OS_UNIX
-    struct stat status {};
-    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode);
+    return S_ISDIR(modeNoFollow(path));
+}
 #else
+bool isRegularFileNoFollow(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.isFile() && !info.isSymLink();
+}
+
+bool isRealFolder(const QString &path)
+{
     const QFileInfo info(path);
     return info.isDir() && !info.isSymLink();
-#endif
 }
+#endif
 
 } // namespace krevol
