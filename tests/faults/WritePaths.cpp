@@ -6,6 +6,8 @@
 #include "Session.h"
 #include "TestEnvironment.h"
 #include "datafile/BackupCopies.h"
+#include "datafile/BackupOrder.h"
+#include "datafile/CrashRecovery.h"
 #include "datafile/DataFile.h"
 #include "datafile/DataFileLock.h"
 #include "datafile/StudentBlock.h"
@@ -26,6 +28,7 @@
 #include "documents/SchoolTemplate.h"
 #include "scans/FormScans.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -34,6 +37,7 @@
 #include <QRegularExpression>
 #include <QSysInfo>
 
+#include <algorithm>
 #include <unistd.h>
 #include <vector>
 
@@ -86,6 +90,22 @@ QStringList backupNames(const QString &root)
     return QDir(root + QLatin1Char('/') + kBackups).entryList({QStringLiteral("*.kbrp")}, QDir::Files, QDir::Name);
 }
 
+// The copy the prepared order list names as made first.
+QString firstMadeCopy(const QString &fixture)
+{
+    const QStringList made = parseBackupOrder(bytesAt(fixture + QLatin1Char('/') + kBackups + kBackupOrderFileName));
+    return made.isEmpty() ? QString() : made.first();
+}
+
+QStringList orderedCopies(const QString &root)
+{
+    enterFaultFixture(root);
+    QStringList names;
+    for (const BackupCopy &copy : backupCopiesOf(root + QLatin1Char('/') + kDataFile))
+        names << QFileInfo(copy.path).fileName();
+    return names;
+}
+
 // A save of a data file keeps the version it replaces: success adds one
 // whole copy of it, or logs why not (and may drop the oldest copy of that
 // file); a reported
@@ -112,16 +132,84 @@ std::function<QStringList(const QString &, const QString &, bool, bool)> keepsBa
         const bool logged = bytesAt(root + QLatin1Char('/') + kWorking + QStringLiteral("logi.txt")).contains("kopii zapasowej");
         if (!killed && reportedOk && added.isEmpty() && !logged)
             problems << QStringLiteral("a successful save kept no copy and logged nothing");
-        if (!killed && !reportedOk && !(added.isEmpty() && removed.isEmpty()))
+        // A save that failed after the new version took the old one's place
+        // (the folder's sync) keeps the old version's copy: it is its only one.
+        const bool replacedAnyway = bytesAt(root + QLatin1Char('/') + target) != replaced;
+        if (!killed && !reportedOk && !replacedAnyway && !(added.isEmpty() && removed.isEmpty()))
             problems << QStringLiteral("a failed save added ") + added.join(QLatin1Char(' ')) + QStringLiteral(" and deleted ")
                     + removed.join(QLatin1Char(' '));
-        if (added.size() > 1 || removed.size() > 1 || (!removed.isEmpty() && removed.first() != before.first()))
+        if (!killed && !reportedOk && replacedAnyway && added.isEmpty() && !logged)
+            problems << QStringLiteral("the old version was replaced, but its copy is gone");
+        if (added.size() > 1 || removed.size() > 1 || (!removed.isEmpty() && removed.first() != firstMadeCopy(fixture)))
             problems << QStringLiteral("copies added ") + added.join(QLatin1Char(' ')) + QStringLiteral(", deleted ")
                     + removed.join(QLatin1Char(' '));
         if (bytesAt(root + QLatin1Char('/') + kDataFileLock) != bytesAt(fixture + QLatin1Char('/') + kDataFileLock))
             problems << QStringLiteral("the lock of the open file changed");
         return problems;
     };
+}
+
+// Pruning keeps the newest copies by the order they were made in: after any
+// fault the copies are those of before, plus at most the one just made
+// (listed first), less at most the one made first; the order list is never
+// left half-written; and a copy is deleted only when a new one was kept.
+QStringList prunesOnlyTheFirstMade(const QString &fixture, const QString &root, bool, bool)
+{
+    QStringList problems;
+    // Newest first, as the prepared order list says they were made.
+    QStringList before = parseBackupOrder(bytesAt(fixture + QLatin1Char('/') + kBackups + kBackupOrderFileName));
+    std::reverse(before.begin(), before.end());
+    const QStringList after = orderedCopies(root);
+    QStringList added = after;
+    for (const QString &name : before)
+        added.removeAll(name);
+    const bool pruned = !after.contains(before.last());
+    QStringList expected = before;
+    if (pruned)
+        expected.removeLast();
+    // The copy just made comes first once the list names it; a kill before
+    // that leaves it unnamed there, and so older than every named one.
+    if (added.size() == 1)
+        after.first() == added.first() ? expected.prepend(added.first()) : expected.append(added.first());
+    if (added.size() > 1 || after != expected)
+        problems << QStringLiteral("copies in order ") + after.join(QLatin1Char(' '));
+    if (pruned && added.isEmpty())
+        problems << QStringLiteral("the oldest copy went, but no new one was kept");
+    const QString list = root + QLatin1Char('/') + kBackups + kBackupOrderFileName;
+    const QStringList listed = parseBackupOrder(bytesAt(list));
+    if (bytesAt(list) != backupOrderBytes(listed))
+        problems << QStringLiteral("the order list is damaged");
+    return problems;
+}
+
+// Keeping the work of a program that crashed: it is never lost (it is in the
+// recovery file or still in the working copy), and the recovery file is
+// offered under the name of the file it belongs to, or under none.
+QStringList keepsTheWorkAndItsName(const QString &fixture, const QString &root, bool, bool)
+{
+    QStringList problems;
+    const QByteArray work = bytesAt(fixture + QLatin1Char('/') + kWorking + kWorkingCopyName);
+    const QByteArray older = bytesAt(fixture + QLatin1Char('/') + kWorking + kRecoveryFileName);
+    const QByteArray recovery = bytesAt(root + QLatin1Char('/') + kWorking + kRecoveryFileName);
+    const QByteArray left = bytesAt(root + QLatin1Char('/') + kWorking + kWorkingCopyName);
+    if (recovery != work && left != work)
+        problems << QStringLiteral("the unsaved work is lost");
+    if (recovery != work && recovery != older)
+        problems << QStringLiteral("the older recovery file is lost");
+    const QList<QByteArray> note = bytesAt(root + QLatin1Char('/') + kWorking + kRecoverySourceName).split('\n');
+    const QByteArray fingerprint = QCryptographicHash::hash(recovery, QCryptographicHash::Sha256).toHex();
+    if (note.size() >= 2 && note.at(1).trimmed() == fingerprint) {
+        const QString named = cp1250::decode(note.at(0).trimmed());
+        // The notes name the prepared folder's files.
+        const QString belongs = recovery == work ? dataFile(fixture) : fixture + QLatin1Char('/') + kSavedAs;
+        if (named != belongs)
+            problems << QStringLiteral("the recovered work is offered under ") + named;
+    } else if (note.size() == 1 && !note.first().isEmpty()) {
+        problems << QStringLiteral("a note without its work's fingerprint");
+    }
+    if (left == work && readLines(root + QLatin1Char('/') + kWorking + kWorkingCopySourceName) != QStringList{dataFile(fixture)})
+        problems << QStringLiteral("the work left in the working copy lost the name of its file");
+    return problems;
 }
 
 void copyShipped(const QString &relative, const QString &target)
@@ -212,6 +300,15 @@ const QList<WritePath> &writePaths()
              return !summary.writeFailed && summary.imported == 1;
          },
          keepsBackupAndLock(kDataFile)},
+        {QStringLiteral("kopie: przycinanie"), kDataFile,
+         [](Session &session, ScriptedPrompter &, const QString &root) {
+             session.dataFilePath = dataFile(root);
+             return bFunZapiszIstniejacyPlikSwiadectw(session);
+         },
+         prunesOnlyTheFirstMade},
+        {QStringLiteral("odzyskiwanie: zachowanie zmian"), kWorking + kRecoveryFileName,
+         [](Session &, ScriptedPrompter &, const QString &) { return keepWorkingCopyForRecovery(); },
+         keepsTheWorkAndItsName},
         {QStringLiteral("blokada: przejęcie"), kStaleLock,
          [](Session &, ScriptedPrompter &, const QString &root) {
              static FixedClock clock(fixedTime());
@@ -350,10 +447,25 @@ void prepareFaultFixture(const QString &root)
     if (stale.open(QIODevice::WriteOnly))
         stale.write(lockLine(crashed));
     stale.close();
+    // The copies were made in an order their dates do not tell (the clock
+    // was put back once): the order list names the last-dated one first.
     QDir().mkpath(root + QLatin1Char('/') + kBackups);
-    for (int copy = 0; copy < kBackupCopiesKept; ++copy)
-        QFile::copy(session.workingCopyPath(),
-                    root + QLatin1Char('/') + kBackups + QStringLiteral("klasa_2015-01-01_1000%1.kbrp").arg(copy, 2, 10, QLatin1Char('0')));
+    QStringList order;
+    for (int copy = 0; copy < kBackupCopiesKept; ++copy) {
+        order << QStringLiteral("klasa_2015-01-01_1000%1.kbrp").arg(copy, 2, 10, QLatin1Char('0'));
+        QFile::copy(session.workingCopyPath(), root + QLatin1Char('/') + kBackups + order.last());
+    }
+    order.move(order.size() - 1, 0);
+    writeBytes(root + QLatin1Char('/') + kBackups + kBackupOrderFileName, backupOrderBytes(order));
+    // Work an earlier start could not offer (of the other file), and the
+    // unsaved work of the data file: the working copy below, as a crash leaves it.
+    const QByteArray older = readBytes(session.workingCopyPath()) + "<DANE SWIADECTW DLA: Stary Jan>\r\n";
+    writeBytes(working + kRecoveryFileName, older);
+    QByteArray note;
+    cp1250::encode(root + QLatin1Char('/') + kSavedAs, note);
+    writeBytes(working + kRecoverySourceName,
+               note + "\r\n" + QCryptographicHash::hash(older, QCryptographicHash::Sha256).toHex() + "\r\n");
+    writeLines(working + kWorkingCopySourceName, {dataFile(root)});
     storeStudent(session, QStringLiteral("Wiśniewska"), QStringLiteral("Ola"));
 }
 

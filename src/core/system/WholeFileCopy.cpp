@@ -1,6 +1,8 @@
 // Replacing a file whole: the copy that saves the data file, and every
 // other writer that puts a whole new content in place.
 #include "FileOps.h"
+#include "RegularFile.h"
+#include "SideFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -89,6 +91,14 @@ bool cannotCreateHere(int code)
     return code == EACCES || code == EPERM;
 }
 
+// What a killed save of the same target left behind goes when a new one starts.
+void removeStaleSideFilesOf(const QString &target, int ownSide)
+{
+    const QFileInfo info(target);
+    const QString name = info.fileName();
+    removeStaleSideFiles(info.absolutePath(), [&](const QString &targetName) { return targetName == name; }, ownSide);
+}
+
 } // namespace
 
 SideFile createSideFile(const QString &target)
@@ -101,13 +111,15 @@ SideFile createSideFile(const QString &target)
         result.code = EACCES; // another owner's protected file is not replaced
         return result;
     }
-    QByteArray side = targetPath + ".XXXXXX";
+    QByteArray side = sideFileTemplate(targetPath);
     const int fd = ::mkstemp(side.data());
     if (fd < 0) {
         result.code = errno;
         return result;
     }
     ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    holdSideFile(fd);
+    removeStaleSideFilesOf(target, fd);
     if (result.replaces) {
         // The owner and group come back where the user may set them; a
         // group of the user's own is allowed when the owner is not.
@@ -173,11 +185,13 @@ FileResult createExclusively(const QByteArray &target, const QByteArray &bytes)
 FileResult writeNewFileAtomically(const QString &target, const QByteArray &bytes)
 {
     const QByteArray targetPath = QFile::encodeName(target);
-    QByteArray side = targetPath + ".XXXXXX";
+    QByteArray side = sideFileTemplate(targetPath);
     const int fd = ::mkstemp(side.data());
     if (fd < 0)
         return {false, errno};
     ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    holdSideFile(fd);
+    removeStaleSideFilesOf(target, fd);
     ::fchmod(fd, newFileMode());
     const int code = writeAllAndSync(fd, bytes);
     const int closed = ::close(fd) == 0 ? 0 : errno;
@@ -286,7 +300,7 @@ SideFile createSideFile(const QString &target)
 {
     SideFile result;
     result.replaces = QFileInfo::exists(target);
-    QTemporaryFile side(target + QStringLiteral(".XXXXXX"));
+    QTemporaryFile side(QFile::decodeName(sideFileTemplate(QFile::encodeName(target))));
     side.setAutoRemove(false);
     if (!side.open()) {
         result.code = lastSystemErrorCode(target);
@@ -332,13 +346,11 @@ FileResult copyFileAtomically(const QString &source, const QString &target, bool
 {
     if (inPlace)
         *inPlace = false;
-    QFile in(source);
-    errno = 0;
-    if (!in.open(QIODevice::ReadOnly))
-        return {false, lastSystemErrorCode(source)};
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFile::NoError)
-        return {false, lastSystemErrorCode(source)};
+    // The source is read only when it is a regular file: a FIFO would never end.
+    QByteArray bytes;
+    const RegularFileResult read = readRegularFile(source, bytes);
+    if (!read)
+        return read;
     return writeFileAtomically(target, bytes, inPlace);
 }
 
