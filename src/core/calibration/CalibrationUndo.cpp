@@ -2,23 +2,16 @@
 
 #include "system/ErrorReport.h"
 #include "system/FileOps.h"
+#include "system/RegularFile.h"
 #include "system/Runtime.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 namespace krevol {
 
 std::optional<QByteArray> CalibrationUndo::readForUndo(const QString &path)
 {
-    const QFileInfo info(path);
-    if (info.isSymLink() || !info.isFile() || info.size() > kUndoFileLimit)
-        return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.read(kUndoFileLimit + 1);
-    if (bytes.size() > kUndoFileLimit || file.error() != QFileDevice::NoError)
+    // The program's own file: a link put in its place is not followed.
+    QByteArray bytes;
+    if (!readRegularFile(path, bytes, Links::Refuse, kUndoFileLimit))
         return std::nullopt;
     return bytes;
 }
