@@ -1,6 +1,7 @@
 #include "ImportDialog.h"
 
 #include "Session.h"
+#include "StudentDialog.h"
 #include "datafile/StudentStore.h"
 #include "system/ErrorReport.h"
 #include "system/Runtime.h"
@@ -12,8 +13,11 @@
 
 namespace krevol {
 
-TFImport::TFImport(Session &session, std::function<void()> showStudentForm, QWidget *parent)
-    : QDialog(parent), m_session(session), m_showStudentForm(std::move(showStudentForm))
+TFImport::TFImport(Session &session, TFDaneUcznia *studentForm, QWidget *parent)
+    : QDialog(parent)
+    , m_session(session)
+    , m_studentForm(studentForm)
+    , m_studentFormParent(studentForm->parentWidget())
 {
     setObjectName(QStringLiteral("TFImport"));
     setWindowTitle(QStringLiteral("Importuj dane uczniów"));
@@ -46,6 +50,7 @@ TFImport::TFImport(Session &session, std::function<void()> showStudentForm, QWid
 void TFImport::WczytajPlikButtonClick()
 {
     ListaUczniowListBox->clear();
+    m_rowInForm = -1;
     const std::optional<QString> path =
         runtime::prompter().openFileName(kDlmFilter + QLatin1Char('|') + kClassListFilter);
     if (!path)
@@ -65,9 +70,51 @@ void TFImport::AddButtonClick()
                                     QStringLiteral("Brak wyboru"), MessageIcon::None, MessageButtons::Ok);
         return;
     }
+    if (m_studentForm->isOpen() && (row == m_rowInForm || !mayReplaceOpenStudent(m_file.keys().at(row)))) {
+        // The same student again, or the user keeps the one typed into:
+        // the form stays as it is.
+        showStudentForm();
+        return;
+    }
     importStudentForEditing(m_session, m_file, row);
-    if (m_showStudentForm)
-        m_showStudentForm();
+    m_rowInForm = row;
+    if (m_studentForm->isOpen())
+        m_studentForm->FormShow(); // the open form shows the student just read
+    showStudentForm();
+}
+
+bool TFImport::mayReplaceOpenStudent(const QString &newKey)
+{
+    if (!m_studentForm->hasUnsavedChanges())
+        return true;
+    return runtime::prompter().message(QStringLiteral("Dane ucznia \"") + m_session.student().composedKey()
+                                           + QStringLiteral("\" nie zostały zapisane.\nCzy zastąpić je danymi ucznia \"")
+                                           + newKey + QStringLiteral("\" ?"),
+                                       QStringLiteral("Import"), MessageIcon::Question, MessageButtons::YesNo)
+        == MessageAnswer::Yes;
+}
+
+void TFImport::showStudentForm()
+{
+    if (m_studentForm->parentWidget() != this)
+        m_studentForm->setParent(this, m_studentForm->windowFlags());
+    m_studentForm->setWindowModality(Qt::NonModal);
+    m_studentForm->show();
+    m_studentForm->raise();
+    m_studentForm->activateWindow();
+}
+
+void TFImport::done(int result)
+{
+    const bool studentLeftOpen = m_studentForm->isOpen() && m_studentForm->parentWidget() == this;
+    if (m_studentForm->parentWidget() == this)
+        m_studentForm->setParent(m_studentFormParent, m_studentForm->windowFlags());
+    m_rowInForm = -1;
+    QDialog::done(result);
+    // Not lost with the list: the student is finished first, the rest of
+    // the program waiting meanwhile.
+    if (studentLeftOpen)
+        m_studentForm->open();
 }
 
 void TFImport::ImportujWszystkichButtonClick()

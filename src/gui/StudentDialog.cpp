@@ -1,6 +1,7 @@
 #include "StudentDialog.h"
 
 #include "FieldRefusal.h"
+#include "FormOpening.h"
 #include "Session.h"
 #include "TypingLimit.h"
 #include "datafile/StudentStore.h"
@@ -29,6 +30,7 @@ constexpr int kTop = 12;
 TFDaneUcznia::TFDaneUcznia(Session &session, QWidget *parent) : QDialog(parent), m_session(session)
 {
     setObjectName(QStringLiteral("TFDaneUcznia"));
+    m_opening = new FormOpening(this, [this] { FormShow(); });
     setWindowTitle(QStringLiteral("Dane ucznia"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(411, 323);
@@ -106,13 +108,26 @@ void TFDaneUcznia::showFieldsFromModel()
         setFieldText(it.key(), m_session.student().text(it.key()));
 }
 
+bool TFDaneUcznia::isOpen() const
+{
+    return m_opening->isOpen();
+}
+
+bool TFDaneUcznia::hasUnsavedChanges() const
+{
+    for (auto it = m_fields.cbegin(); it != m_fields.cend(); ++it)
+        if (fieldText(it.key()) != m_session.student().text(it.key()))
+            return true;
+    return false;
+}
+
 void TFDaneUcznia::writeFieldsToModel()
 {
     for (auto it = m_fields.cbegin(); it != m_fields.cend(); ++it)
         m_session.student().setText(it.key(), fieldText(it.key()));
 }
 
-void TFDaneUcznia::showEvent(QShowEvent *event)
+void TFDaneUcznia::FormShow()
 {
     m_session.student().keyWhenShown = m_session.student().composedKey();
     vFunWczytajMiasta();
@@ -121,7 +136,6 @@ void TFDaneUcznia::showEvent(QShowEvent *event)
                        birthYearSuggestions(runtime::clock().nowUtc().toLocalTime().date().year()));
     showFieldsFromModel();
     field(student::kSurname)->setFocus();
-    QDialog::showEvent(event);
 }
 
 void TFDaneUcznia::refillSuggestions(const QString &itemName, const QString &fileName, const QString &function)

@@ -7,6 +7,7 @@
 #include "Session.h"
 #include "TestEnvironment.h"
 #include "datafile/StudentStore.h"
+#include "documents/FieldLine.h"
 #include "print/OverflowReport.h"
 #include "render/CalibrationRenderer.h"
 #include "render/DocumentRenderer.h"
@@ -170,6 +171,30 @@ private slots:
         QCOMPARE(runCli(env, {"check", file, "--student", "Lis Ewa"}).exitCode, 0);
         QCOMPARE(runCli(env, {"check", file, "--document", "12"}).exitCode, 2);
         QCOMPARE(runCli(env, {"check", env.root() + "/brak.kbrp"}).exitCode, 1);
+    }
+
+    // Lines a memo of the file holds beyond its limit are left out on
+    // reading: the check names them, as it names a text cut on paper.
+    void theCommandLineNamesMemoLinesLeftOutOnReading()
+    {
+        TestEnvironment env;
+        const QString file = env.root() + "/klasa.kbrp";
+        const QString memo = QStringLiteral("ZMIENNA_Ocena1_STR1_DATA_MEMO");
+        {
+            Session session;
+            session.setWorkingCopyPath(file);
+            setStudent(session.student(), "Nowak", "Anna");
+            QVERIFY(StudentStore(session).bFunDopiszUcznia("Nowak Anna"));
+        }
+        QStringList lines = readLines(file);
+        const qsizetype at = lines.indexOf(documentDefinition(9).closingLine());
+        QVERIFY(at > 0);
+        for (int i = 6; i >= 1; --i)
+            lines.insert(at, fieldLine(memo, QStringLiteral("ocena %1").arg(i)));
+        writeLines(file, lines);
+        const CliRun checked = runCli(env, {"check", file, "--document", "9"});
+        QCOMPARE(checked.exitCode, 1);
+        QCOMPARE(checked.out, "Nowak Anna\tMEN-I/41b/2 arkusz ocen str. 5\t" + memo + "\tOcena\tocena 5 ocena 6\n");
     }
 };
 

@@ -17,6 +17,7 @@
 #include "print/MarginPresetStore.h"
 #include "calibration/CalibrationGroups.h"
 #include "calibration/CalibrationRestore.h"
+#include "calibration/CalibrationUndo.h"
 #include "render/CalibrationFile.h"
 #include "render/CalibrationRecord.h"
 #include "system/Cp1250.h"
@@ -264,6 +265,22 @@ bool saveCalibrationRecord()
     return bFunZapiszRekordKalibracji(record, path);
 }
 
+// "Cofnij" in the calibration editor: the version before the editor's last
+// write (here the first record moved) is put back over the file.
+bool undoCalibrationWrite()
+{
+    const QString path = calibrationFilePathFor(QFileInfo(kCalibration).fileName());
+    const QByteArray now = bytesAt(path);
+    const qsizetype firstComma = now.indexOf(',');
+    if (firstComma < 0)
+        return false;
+    QByteArray before = now;
+    before.insert(firstComma, "7"); // X1 of the first record ends in one more digit
+    CalibrationUndo undo;
+    undo.remember(path, before, now);
+    return undo.undo(path) == CalibrationUndo::Undo::Undone;
+}
+
 } // namespace
 
 const QList<WritePath> &writePaths()
@@ -367,6 +384,8 @@ const QList<WritePath> &writePaths()
          [](Session &, ScriptedPrompter &, const QString &root) {
              return bFunZapiszSkanFormularza({0, 0}, root + QLatin1Char('/') + kNewScan);
          }},
+        {QStringLiteral("kalibracja: cofnięcie"), kWorking + kCalibration,
+         [](Session &, ScriptedPrompter &, const QString &) { return undoCalibrationWrite(); }},
         {QStringLiteral("kalibracja: domyślne"), kWorking + kCalibration,
          [](Session &, ScriptedPrompter &prompter, const QString &) {
              prompter.answer(MessageAnswer::Yes);

@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QWindow>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -38,6 +39,19 @@ private:
         });
         window->ToolButton14Click();
         QVERIFY(ran);
+    }
+
+    // "Wczytaj plik" on the test's file.
+    void loadList(TFImport *dialog)
+    {
+        env->prompter.answerText(source);
+        dialog->WczytajPlikButton->click();
+    }
+    // A row chosen and "Importuj ucznia" clicked.
+    static void importRow(TFImport *dialog, int row)
+    {
+        dialog->ListaUczniowListBox->setCurrentRow(row);
+        QTest::mouseClick(dialog->AddButton, Qt::LeftButton);
     }
 
 private slots:
@@ -105,6 +119,99 @@ private slots:
         });
         QCOMPARE(window->session().studentKeys(), QStringList({"Abacki Jan", "Zając Ola"}));
         QCOMPARE(window->TreeView->topLevelItemCount(), 2);
+    }
+
+    // The student form is not modal: the import list above which it stands
+    // stays the window the user works in, the form a window of it.
+    void theListStaysUsableWhileTheStudentFormIsOpen()
+    {
+        inImportDialog([&](TFImport *dialog) {
+            loadList(dialog);
+            importRow(dialog, 0);
+            TFDaneUcznia *form = window->studentForm();
+            QVERIFY(form->isVisible());
+            QCOMPARE(form->windowModality(), Qt::NonModal);
+            QCOMPARE(QApplication::activeModalWidget(), dialog); // the form blocks nothing
+            QCOMPARE(form->windowHandle()->transientParent(), dialog->windowHandle()); // and nothing blocks it
+            form->AnulujButton->click();
+        });
+    }
+
+    // "Importuj ucznia" while the form is open: the same student again keeps
+    // what was typed; another one replaces it, after asking when what was
+    // typed is not stored yet.
+    void importingIntoTheOpenForm()
+    {
+        inImportDialog([&](TFImport *dialog) {
+            loadList(dialog);
+            TFDaneUcznia *form = window->studentForm();
+            auto *surname = qobject_cast<QLineEdit *>(form->field(student::kSurname));
+            importRow(dialog, 0);
+            surname->setText(QStringLiteral("Zając-Nowak"));
+            QTest::mouseClick(dialog->AddButton, Qt::LeftButton);
+            QCOMPARE(surname->text(), QStringLiteral("Zając-Nowak"));
+            QVERIFY(env->prompter.messageTexts().isEmpty());
+
+            dialog->ListaUczniowListBox->setCurrentRow(1);
+            env->prompter.answer(MessageAnswer::No);
+            QTest::mouseClick(dialog->AddButton, Qt::LeftButton);
+            QCOMPARE(env->prompter.messageTexts(),
+                     QStringList{"Dane ucznia \"Zając Ola\" nie zostały zapisane.\nCzy zastąpić je danymi ucznia \"Abacki Jan\" ?"});
+            QCOMPARE(env->prompter.calls().last().caption, QStringLiteral("Import"));
+            QCOMPARE(env->prompter.calls().last().icon, MessageIcon::Question);
+            QCOMPARE(surname->text(), QStringLiteral("Zając-Nowak"));
+            env->prompter.answer(MessageAnswer::Yes);
+            QTest::mouseClick(dialog->AddButton, Qt::LeftButton);
+            QCOMPARE(surname->text(), QStringLiteral("Abacki"));
+            form->OKButton->click();
+            QVERIFY(!form->isVisible());
+        });
+        QCOMPARE(window->session().studentKeys(), QStringList({"Abacki Jan"}));
+    }
+
+    // The import list closed while the form is open: the form stays, modal
+    // to the main window, until the user stores or cancels it.
+    void closingTheListLeavesTheFormToBeFinished()
+    {
+        TFDaneUcznia *form = window->studentForm();
+        inImportDialog([&](TFImport *dialog) {
+            loadList(dialog);
+            importRow(dialog, 0);
+            QTest::mouseClick(dialog->Button3, Qt::LeftButton);
+            QVERIFY(!dialog->isVisible());
+        });
+        QVERIFY(form->isVisible());
+        QCOMPARE(form->parentWidget(), window.get());
+        QCOMPARE(QApplication::activeModalWidget(), form);
+        QCOMPARE(qobject_cast<QLineEdit *>(form->field(student::kSurname))->text(), QStringLiteral("Zając"));
+        form->OKButton->click();
+        QVERIFY(!form->isVisible());
+        QCOMPARE(window->session().studentKeys(), QStringList({"Zając Ola"}));
+        QCOMPARE(window->TreeView->topLevelItemCount(), 1);
+    }
+
+    // The same student imported again after it was stored: the form's OK
+    // asks before replacing it, as for any student added twice.
+    void aStudentImportedTwiceIsAskedAbout()
+    {
+        inImportDialog([&](TFImport *dialog) {
+            loadList(dialog);
+            dialog->ListaUczniowListBox->setCurrentRow(0);
+            TFDaneUcznia *form = window->studentForm();
+            QTest::mouseClick(dialog->AddButton, Qt::LeftButton);
+            form->OKButton->click();
+            QVERIFY(!form->isVisible());
+            QTest::mouseClick(dialog->AddButton, Qt::LeftButton);
+            QVERIFY(form->isVisible());
+            env->prompter.answer(MessageAnswer::No);
+            form->OKButton->click();
+            QCOMPARE(env->prompter.messageTexts().last(),
+                     QStringLiteral("Uczeń \"Zając Ola\" już istnieje.\nCzy chcesz zastąpić istniejącego ucznia ?\n\n"
+                                    "Uwaga wszystkie dane zostaną nadpisane."));
+            QVERIFY(form->isVisible());
+            form->AnulujButton->click();
+        });
+        QCOMPARE(window->session().studentKeys(), QStringList({"Zając Ola"}));
     }
 
     void importsTheWholeListAtOnce()
