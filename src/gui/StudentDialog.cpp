@@ -3,7 +3,9 @@
 #include "FieldRefusal.h"
 #include "Session.h"
 #include "TypingLimit.h"
+#include "datafile/StudentBlock.h"
 #include "datafile/StudentStore.h"
+#include "documents/FieldLine.h"
 #include "documents/PeselCheck.h"
 #include "documents/SuggestionLists.h"
 #include "system/FileOps.h"
@@ -164,6 +166,13 @@ bool TFDaneUcznia::checkFields()
     if (fieldText(student::kFirstName).isEmpty()) {
         refuse(QStringLiteral("Imię ucznia jest wymagane"), student::kFirstName);
         return false;
+    }
+    // "<" and ">" frame the student's key in the data file.
+    for (const QString &name : {student::kSurname, student::kFirstName}) {
+        if (!block::isStorableKey(oneLineValue(fieldText(name)))) {
+            refuse(QStringLiteral("Nazwisko i imię ucznia nie mogą zawierać znaków < ani >"), name);
+            return false;
+        }
     }
     if (fieldText(student::kGender).isEmpty()) {
         refuse(QStringLiteral("Płeć ucznia jest wymagana"), student::kGender);

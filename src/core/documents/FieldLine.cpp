@@ -1,6 +1,51 @@
 #include "FieldLine.h"
 
 namespace krevol {
+namespace {
+
+bool isLineBreak(QChar c)
+{
+    switch (c.unicode()) {
+    case '\n': case '\r': case '\v': case '\f': case 0x85: case 0x2028: case 0x2029: return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+bool isOneLine(const QString &text)
+{
+    for (const QChar c : text)
+        if (c.isNull() || isLineBreak(c))
+            return false;
+    return true;
+}
+
+QString withPlainLineBreaks(const QString &text)
+{
+    if (isOneLine(text))
+        return text;
+    QString plain;
+    plain.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isNull())
+            continue;
+        if (!isLineBreak(c)) {
+            plain += c;
+            continue;
+        }
+        plain += QLatin1Char('\n');
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+            ++i; // CR LF is one break
+    }
+    return plain;
+}
+
+QString oneLineValue(const QString &text)
+{
+    return isOneLine(text) ? text : withPlainLineBreaks(text).replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
 
 QString taggedLine(const QString &name, const QString &value)
 {
