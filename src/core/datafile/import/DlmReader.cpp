@@ -80,7 +80,7 @@ bool dlmImportStudent(QIODevice &in, const QString &key, StudentModel &student)
 }
 
 void forEachDlmStudent(QIODevice &in, StudentModel &student,
-                       const std::function<void(const QString &key, int line)> &each)
+                       const std::function<bool(const QString &key, int line)> &each)
 {
     BoundedLineReader reader(in);
     QString line;
@@ -92,7 +92,8 @@ void forEachDlmStudent(QIODevice &in, StudentModel &student,
         const int headerLine = reader.lineNumber();
         DlmBlockSource block(reader);
         student.vFunImportujDaneUcznia(block);
-        each(block::keyOfHeader(line), headerLine);
+        if (!each(block::keyOfHeader(line), headerLine))
+            return;
         if (!block.nextHeader().isEmpty()) {
             line = block.nextHeader();
             haveHeader = true;
