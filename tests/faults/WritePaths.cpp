@@ -27,6 +27,9 @@
 #include "render/MarginPresets.h"
 #include "documents/SchoolTemplate.h"
 #include "scans/FormScans.h"
+#include "update/UpdateDownload.h"
+#include "update/UpdateServer.h"
+#include "LocalUpdateServer.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -50,6 +53,7 @@ const QString kDataFile = QStringLiteral("dane/klasa.kbrp");
 const QString kSavedAs = QStringLiteral("dane/kopia.kbrp");
 const QString kScan = QStringLiteral("grafika/skany/klasa1_str1.png");
 const QString kNewScan = QStringLiteral("skan.png");
+const QString kInstaller = kUpdateFolder + QStringLiteral("/nowy.exe");
 
 // A blank form's scan: an upright sheet, told apart by its shade.
 void writeScan(const QString &path, int shade)
@@ -366,6 +370,18 @@ const QList<WritePath> &writePaths()
         {QStringLiteral("skan formularza"), kWorking + kScan,
          [](Session &, ScriptedPrompter &, const QString &root) {
              return bFunZapiszSkanFormularza({0, 0}, root + QLatin1Char('/') + kNewScan);
+         }},
+        {QStringLiteral("aktualizacja: pobranie"), kWorking + kInstaller,
+         [](Session &, ScriptedPrompter &, const QString &) {
+             // A real HTTPS server of its own; the installer streams into a side file.
+             QDir().mkpath(QFileInfo(downloadedInstallerPath()).absolutePath());
+             LocalUpdateServer server;
+             if (!server.start())
+                 return false;
+             const QByteArray installer(1050, 'i');
+             server.put(kInstallerPath, installer);
+             server.put(kInstallerPath + QStringLiteral(".sig"), server.sign(installer));
+             return vFunPobierzAktualizacje(server.server(), downloadedInstallerPath(), {});
          }},
         {QStringLiteral("kalibracja: domyślne"), kWorking + kCalibration,
          [](Session &, ScriptedPrompter &prompter, const QString &) {
