@@ -63,6 +63,7 @@ void TFImport::WczytajPlikButtonClick()
         }
         // A row that cannot be imported is shown greyed, with the reason, and cannot be chosen.
         auto *item = new QListWidgetItem(m_file.keys().at(i) + QStringLiteral(" – odrzucony: ") + refusal);
+        item->setToolTip(item->text()); // the list is narrow; the whole reason on hovering
         item->setFlags(Qt::NoItemFlags);
         ListaUczniowListBox->addItem(item);
     }

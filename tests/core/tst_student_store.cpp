@@ -14,6 +14,19 @@
 using namespace krevol;
 using namespace krevol::test;
 
+namespace {
+
+// The first line from `from` on that stores the item.
+qsizetype lineOfItem(const QStringList &lines, const QString &item, qsizetype from = 0)
+{
+    for (qsizetype i = from; i >= 0 && i < lines.size(); ++i)
+        if (lines[i].startsWith(fieldLine(item, QString())))
+            return i;
+    return -1;
+}
+
+} // namespace
+
 
 class StudentStoreTest : public QObject
 {
@@ -291,7 +304,7 @@ private slots:
         storeStudent(*session, QStringLiteral("Kowalski"), QStringLiteral("Jan"));
         if (how == "file") {
             QStringList lines = readLines(copy());
-            const qsizetype at = lines.indexOf(fieldLine(edit, QString()));
+            const qsizetype at = lineOfItem(lines, edit);
             QVERIFY(at > 0);
             lines[at] = fieldLine(edit, QStringLiteral("Nowy\rSącz"));
             writeLines(copy(), lines);
@@ -354,7 +367,8 @@ private slots:
         storeStudent(*session, QStringLiteral("Cis"), QStringLiteral("Ola"));
         QStringList lines = readLines(copy());
         const QString edit = QStringLiteral("ZMIENNA_SzkolaMiasto_STR1_DATA_EDIT");
-        const qsizetype at = lines.indexOf(fieldLine(edit, QString()), lines.indexOf(block::headerLine("Bury Jan")));
+        const qsizetype at = lineOfItem(lines, edit, lines.indexOf(block::headerLine("Bury Jan")));
+        QVERIFY(at > 0);
         lines[at] = fieldLine(edit, QString(length - fieldLine(edit, QString()).size(), QLatin1Char('x')));
         QCOMPARE(lines[at].size(), length);
         writeLines(copy(), lines);

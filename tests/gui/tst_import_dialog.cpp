@@ -126,6 +126,8 @@ private slots:
                                                               "nazwisko lub imię zawiera znak < lub >"));
             QCOMPARE(listBox->item(1)->text(), QStringLiteral("Lis Jan Paweł"));
             QVERIFY(!(listBox->item(0)->flags() & Qt::ItemIsEnabled));
+            if (qEnvironmentVariableIsSet("KREVOL_SHOTS")) // a picture to look at
+                dialog->grab().save(qEnvironmentVariable("KREVOL_SHOTS") + "/import-refused.png");
             QTest::mouseClick(listBox->viewport(), Qt::LeftButton, {},
                               listBox->visualItemRect(listBox->item(0)).center());
             QVERIFY(!listBox->item(0)->isSelected());

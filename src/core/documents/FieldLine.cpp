@@ -15,9 +15,13 @@ bool isLineBreak(QChar c)
 
 bool isOneLine(const QString &text)
 {
-    for (const QChar c : text)
-        if (c.isNull() || isLineBreak(c))
+    // Every break and NUL is below a blank or one of three code points: one
+    // cheap test per character for the usual text.
+    for (const QChar ch : text) {
+        const char16_t c = ch.unicode();
+        if ((c < u' ' || c == 0x85 || c >= 0x2028) && (c == 0 || isLineBreak(ch)))
             return false;
+    }
     return true;
 }
 
@@ -49,12 +53,18 @@ QString oneLineValue(const QString &text)
 
 QString taggedLine(const QString &name, const QString &value)
 {
-    return QLatin1Char('<') + name + QLatin1Char('>') + value;
+    QString line;
+    line.reserve(name.size() + value.size() + 2);
+    line.append(QLatin1Char('<')).append(name).append(QLatin1Char('>')).append(value);
+    return line;
 }
 
 QString fieldLine(const QString &name, const QString &value)
 {
-    return QStringLiteral("\t\t") + taggedLine(name, value);
+    QString line;
+    line.reserve(name.size() + value.size() + 4);
+    line.append(QLatin1String("\t\t<")).append(name).append(QLatin1Char('>')).append(value);
+    return line;
 }
 
 bool splitFieldLine(const QString &line, QString &name, QString &value)
