@@ -5,7 +5,7 @@
 #include "UpdateTransfer.h"
 #include "system/FileOps.h"
 #include "system/Folders.h"
-#include "system/SideFileWriter.h"
+#include "system/SideFileDevice.h"
 
 #include <QFileInfo>
 
@@ -52,8 +52,8 @@ bool vFunPobierzAktualizacje(const UpdateServer &server, const QString &target, 
     Ed25519Verifier verifier(signature.body, server.publicKey);
     // The installer goes piece by piece into a side file, which takes its
     // name only when it came whole and its signature verifies.
-    SideFileWriter side(target);
-    if (!side.open())
+    SideFileDevice side(target);
+    if (!side.open(QIODevice::WriteOnly))
         return fail(observer, writeError);
     bool statusShown = false;
     TransferOptions options;
@@ -61,7 +61,7 @@ bool vFunPobierzAktualizacje(const UpdateServer &server, const QString &target, 
     options.deadlineMs = server.downloadDeadlineMs;
     options.sink = [&](const QByteArray &piece) {
         verifier.update(piece);
-        return side.write(piece);
+        return side.write(piece) == piece.size();
     };
     options.started = [&](qint64 announced) {
         if (announced < 0)
@@ -85,7 +85,7 @@ bool vFunPobierzAktualizacje(const UpdateServer &server, const QString &target, 
         return fail(observer, connectionError);
     if (installer.announcedLength < 0 || !statusShown)
         return fail(observer, QStringLiteral("Błąd podczas próby czytania pliku..."));
-    if (!installer.complete || side.size() != installer.announcedLength || !verifier.verified())
+    if (!installer.complete || installer.received != installer.announcedLength || !verifier.verified())
         return fail(observer, verifyError);
     if (!side.commit()) {
         removeFile(target);
