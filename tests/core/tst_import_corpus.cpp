@@ -25,7 +25,7 @@ void runDlm(const QByteArray &bytes)
     buffer.open(QIODevice::ReadOnly);
     StudentModel student;
     int blocks = 0;
-    forEachDlmStudent(buffer, student, [&](const QString &, int) {
+    forEachDlmStudent(buffer, student, [&](const QString &, int, bool) {
         ++blocks;
         return true;
     });

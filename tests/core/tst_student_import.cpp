@@ -314,6 +314,34 @@ private slots:
         QCOMPARE(session->student().text(student::kBirthTown), QStringLiteral("Nowy Targ"));
     }
 
+    // A lower-secondary school file's line over 64 KiB is never taken cut
+    // short: its block is refused; a line just under the limit is whole.
+    void aDlmLineOverTheLimitRefusesItsBlock_data()
+    {
+        QTest::addColumn<int>("townLength");
+        QTest::newRow("65 000 characters") << 65000;
+        QTest::newRow("70 000 characters") << 70000;
+    }
+    void aDlmLineOverTheLimitRefusesItsBlock()
+    {
+        QFETCH(int, townLength);
+        const bool whole = townLength < 65500;
+        session->setWorkingCopyPath(env->workingPath("data_temp.tmp"));
+        const QString path = sourcePath("gim.dlm");
+        writeLines(path, dlmBlock("Zając Ola", "Zając", "Ola", "Łask")
+                             + dlmBlock("Nowak Ewa", "Nowak", "Ewa", QString(townLength, QLatin1Char('x'))));
+        StudentImportFile file;
+        QVERIFY(file.load(path));
+        QCOMPARE(file.refusal(1), whole ? QString() : QStringLiteral("wiersz dłuższy niż 65536 znaków"));
+        const ImportSummary summary = file.importAll(*session);
+        QCOMPARE(summary.imported, whole ? 2 : 1);
+        QCOMPARE(summary.errors, whole ? QStringList() : QStringList{"wiersz 12: wiersz dłuższy niż 65536 znaków"});
+        if (whole) {
+            QVERIFY(StudentStore(*session).bFunWczytajUcznia("Nowak Ewa"));
+            QCOMPARE(session->student().text(student::kBirthTown).size(), townLength);
+        }
+    }
+
     // Rows whose PESEL number fails its check are asked about once, all of
     // them together; "Tak" imports them as they are, "Nie" leaves them out.
     void doubtfulPeselNumbersAreAskedAboutOnce_data()

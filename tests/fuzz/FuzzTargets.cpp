@@ -249,7 +249,7 @@ void dlmImport(const QByteArray &input)
     buffer.open(QIODevice::ReadOnly);
     StudentModel student;
     int blocks = 0;
-    forEachDlmStudent(buffer, student, [&blocks](const QString &, int) {
+    forEachDlmStudent(buffer, student, [&blocks](const QString &, int, bool) {
         ++blocks;
         return true;
     });

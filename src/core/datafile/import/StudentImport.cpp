@@ -1,5 +1,6 @@
 #include "StudentImport.h"
 
+#include "BoundedLineReader.h"
 #include "ClassList.h"
 #include "DlmReader.h"
 #include "Session.h"
@@ -176,7 +177,7 @@ bool StudentImportFile::loadDlm(QIODevice &file)
     // before carries over.
     StudentModel student;
     const QList<const ItemDefinition *> items = student.definition().variableItems();
-    forEachDlmStudent(file, student, [&](const QString &key, int line) {
+    forEachDlmStudent(file, student, [&](const QString &key, int line, bool whole) {
         ImportRow row;
         row.line = line;
         row.listedKey = key;
@@ -185,7 +186,10 @@ bool StudentImportFile::loadDlm(QIODevice &file)
             if (!value.isEmpty())
                 row.values.insert(item->name, value);
         }
-        row.error = importRefusal(row.values);
+        // A value cut at the line limit is not taken as if it were whole.
+        row.error = whole ? importRefusal(row.values)
+                          : QStringLiteral("wiersz dłuższy niż ") + QString::number(BoundedLineReader::kMaxLineBytes)
+                + QStringLiteral(" znaków");
         student.clearAll();
         m_rows << row;
         m_keys << key;
