@@ -56,10 +56,22 @@ void TFImport::WczytajPlikButtonClick()
     if (!path)
         return;
     // A file that cannot be read leaves the list empty, without a message;
-    // one that is no file at all (a FIFO, a folder) is named.
+    // one that is no file at all (a FIFO, a folder) or beyond the import's
+    // bounds is named.
     if (!m_file.load(*path) && !m_file.problem().isEmpty())
         reportWarning(m_file.problem(), QStringLiteral("Importuj dane uczniów"));
-    ListaUczniowListBox->addItems(m_file.keys());
+    for (int i = 0; i < m_file.keys().size(); ++i) {
+        const QString refusal = m_file.refusal(i);
+        if (refusal.isEmpty()) {
+            ListaUczniowListBox->addItem(m_file.keys().at(i));
+            continue;
+        }
+        // A row that cannot be imported is shown greyed, with the reason, and cannot be chosen.
+        auto *item = new QListWidgetItem(m_file.keys().at(i) + QStringLiteral(" – odrzucony: ") + refusal);
+        item->setToolTip(item->text()); // the list is narrow; the whole reason on hovering
+        item->setFlags(Qt::NoItemFlags);
+        ListaUczniowListBox->addItem(item);
+    }
 }
 
 void TFImport::AddButtonClick()
@@ -124,7 +136,16 @@ void TFImport::ImportujWszystkichButtonClick()
                                     QStringLiteral("Brak wyboru"), MessageIcon::None, MessageButtons::Ok);
         return;
     }
-    const ImportSummary summary = m_file.importAll(m_session);
+    // Rows whose PESEL number failed its check are asked about once, all together.
+    const ImportSummary summary = m_file.importAll(m_session, {}, [](const QStringList &rows) {
+        return runtime::prompter().message(doubtfulPeselQuestion(rows), QStringLiteral("PESEL"), MessageIcon::Warning,
+                                           MessageButtons::YesNo)
+            == MessageAnswer::Yes;
+    });
+    if (!summary.readProblem.isEmpty()) {
+        reportError(QStringLiteral("Funkcja: ImportujWszystkichButtonClick()\n\n") + summary.readProblem);
+        return;
+    }
     if (summary.writeFailed) {
         reportError(QStringLiteral("Funkcja: ImportujWszystkichButtonClick()\n\nBłąd podczas próby zapisu danych uczniów\n")
                     + m_session.workingCopyPath() + QStringLiteral("\nKod błędu: ")

@@ -4,7 +4,9 @@
 #include "FormOpening.h"
 #include "Session.h"
 #include "TypingLimit.h"
+#include "datafile/StudentBlock.h"
 #include "datafile/StudentStore.h"
+#include "documents/FieldLine.h"
 #include "documents/PeselCheck.h"
 #include "documents/SuggestionLists.h"
 #include "system/FileOps.h"
@@ -178,6 +180,13 @@ bool TFDaneUcznia::checkFields()
     if (fieldText(student::kFirstName).isEmpty()) {
         refuse(QStringLiteral("Imię ucznia jest wymagane"), student::kFirstName);
         return false;
+    }
+    // "<" and ">" frame the student's key in the data file.
+    for (const QString &name : {student::kSurname, student::kFirstName}) {
+        if (!block::isStorableKey(oneLineValue(fieldText(name)))) {
+            refuse(QStringLiteral("Nazwisko i imię ucznia nie mogą zawierać znaków < ani >"), name);
+            return false;
+        }
     }
     if (fieldText(student::kGender).isEmpty()) {
         refuse(QStringLiteral("Płeć ucznia jest wymagana"), student::kGender);

@@ -10,6 +10,7 @@
 #include "documents/FieldLine.h"
 #include "print/OverflowReport.h"
 #include "render/CalibrationRenderer.h"
+#include "render/CanvasText.h"
 #include "render/DocumentRenderer.h"
 #include "render/DrawingHelpers.h"
 #include "render/TextFit.h"
@@ -92,6 +93,44 @@ private slots:
             QCOMPARE(session.overflows[0].widthNeeded, natural);
             QCOMPARE(session.overflows[0].widthAvailable, natural + widthChange);
         }
+    }
+
+    // A text longer than any box can hold never fits, however long: its
+    // width is never summed past what a 32-bit width holds, and a text too
+    // long to be worth measuring is not measured.
+    void aTextLongerThanAnyBoxNeverFits_data()
+    {
+        QTest::addColumn<int>("characters");
+        QTest::addColumn<int>("points");
+        QTest::newRow("5 000 wide letters in 1000 pt") << 5000 << 1000;
+        QTest::newRow("40 000 wide letters in 1000 pt") << 40000 << 1000;
+        QTest::newRow("70 000 letters in 1 pt") << 70000 << 1;
+        QTest::newRow("16 million letters") << 16 * 1024 * 1024 << 12;
+        QTest::newRow("24 million letters") << 24 * 1024 * 1024 << 12;
+    }
+
+    void aTextLongerThanAnyBoxNeverFits()
+    {
+        QFETCH(int, characters);
+        QFETCH(int, points);
+        TestEnvironment env;
+        CalibrationRecord r = record(0, 0);
+        r.fontSize = points;
+        r.x1 = 0;
+        r.x2 = int(canvas_text::kCoordinateLimit); // as wide as a box can be
+        const QString text(characters, QLatin1Char('W'));
+        const std::optional<TextOverflow> overflow = textOverflow(r, text);
+        QVERIFY(overflow.has_value());
+        QVERIFY(overflow->widthNeeded > overflow->widthAvailable);
+        // The render pass that only measures finds the same.
+        Session session;
+        session.measuringOnly = true;
+        session.pages.vFunRozpocznijStrony(1);
+        session.calibration = r;
+        vFunRysujTekst(session, text, session.pages.canvas(0));
+        session.pages.closeCanvases();
+        QCOMPARE(session.overflows.size(), 1);
+        QVERIFY(session.overflows[0].widthNeeded > session.overflows[0].widthAvailable);
     }
 
     void placesAndTheQuestion_data()

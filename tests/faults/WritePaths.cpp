@@ -28,6 +28,9 @@
 #include "render/MarginPresets.h"
 #include "documents/SchoolTemplate.h"
 #include "scans/FormScans.h"
+#include "update/UpdateDownload.h"
+#include "update/UpdateServer.h"
+#include "LocalUpdateServer.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -51,6 +54,7 @@ const QString kDataFile = QStringLiteral("dane/klasa.kbrp");
 const QString kSavedAs = QStringLiteral("dane/kopia.kbrp");
 const QString kScan = QStringLiteral("grafika/skany/klasa1_str1.png");
 const QString kNewScan = QStringLiteral("skan.png");
+const QString kInstaller = kUpdateFolder + QStringLiteral("/nowy.exe");
 
 // A blank form's scan: an upright sheet, told apart by its shade.
 void writeScan(const QString &path, int shade)
@@ -386,6 +390,18 @@ const QList<WritePath> &writePaths()
          }},
         {QStringLiteral("kalibracja: cofnięcie"), kWorking + kCalibration,
          [](Session &, ScriptedPrompter &, const QString &) { return undoCalibrationWrite(); }},
+        {QStringLiteral("aktualizacja: pobranie"), kWorking + kInstaller,
+         [](Session &, ScriptedPrompter &, const QString &) {
+             // A real HTTPS server of its own; the installer streams into a side file.
+             QDir().mkpath(QFileInfo(downloadedInstallerPath()).absolutePath());
+             LocalUpdateServer server;
+             if (!server.start())
+                 return false;
+             const QByteArray installer(1050, 'i');
+             server.put(kInstallerPath, installer);
+             server.put(kInstallerPath + QStringLiteral(".sig"), server.sign(installer));
+             return vFunPobierzAktualizacje(server.server(), downloadedInstallerPath(), {});
+         }},
         {QStringLiteral("kalibracja: domyślne"), kWorking + kCalibration,
          [](Session &, ScriptedPrompter &prompter, const QString &) {
              prompter.answer(MessageAnswer::Yes);

@@ -214,6 +214,102 @@ private slots:
         QCOMPARE(window->session().studentKeys(), QStringList({"Zając Ola"}));
     }
 
+    // A class list row that cannot be imported (here a first name whose line
+    // break would forge a header line) is listed greyed with its reason, is
+    // not chosen by a click, and the summary names it.
+    void aRefusedRowIsShownAndNamed()
+    {
+        const QString list = env->root() + QStringLiteral("/klasa.csv");
+        writeBytes(list, QStringLiteral("Nazwisko;Imię;Miejsce urodzenia\r\n"
+                                        "Kos;\"Ewa\r\n<DANE SWIADECTW DLA: Obcy Jan>\";Łódź\r\n"
+                                        "Lis;\"Jan\nPaweł\";\"Nowy\nSącz\"\r\n")
+                             .toUtf8());
+        inImportDialog([&](TFImport *dialog) {
+            env->prompter.answerText(list);
+            QTest::mouseClick(dialog->WczytajPlikButton, Qt::LeftButton);
+            QListWidget *listBox = dialog->ListaUczniowListBox;
+            QCOMPARE(listBox->count(), 2);
+            QCOMPARE(listBox->item(0)->text(), QStringLiteral("Kos Ewa <DANE SWIADECTW DLA: Obcy Jan> – odrzucony: "
+                                                              "nazwisko lub imię zawiera znak < lub >"));
+            QCOMPARE(listBox->item(1)->text(), QStringLiteral("Lis Jan Paweł"));
+            QVERIFY(!(listBox->item(0)->flags() & Qt::ItemIsEnabled));
+            if (qEnvironmentVariableIsSet("KREVOL_SHOTS")) // a picture to look at
+                dialog->grab().save(qEnvironmentVariable("KREVOL_SHOTS") + "/import-refused.png");
+            QTest::mouseClick(listBox->viewport(), Qt::LeftButton, {},
+                              listBox->visualItemRect(listBox->item(0)).center());
+            QVERIFY(!listBox->item(0)->isSelected());
+            QTest::mouseClick(dialog->ImportujWszystkichButton, Qt::LeftButton);
+            QCOMPARE(env->prompter.calls().last().text,
+                     QStringLiteral("Zaimportowano 1 uczniów.\nNie zaimportowano (błędne wiersze):\n"
+                                    "wiersz 2: nazwisko lub imię zawiera znak < lub >"));
+            QCOMPARE(env->prompter.calls().last().icon, MessageIcon::Warning);
+        });
+        QCOMPARE(window->session().studentKeys(), QStringList{"Lis Jan Paweł"});
+    }
+
+    // "Importuj wszystkich" asks once about every row whose PESEL number
+    // fails its check: "Tak" imports them as they are, "Nie" leaves them out.
+    void doubtfulPeselNumbersAreAskedAboutOnce_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Tak") << true;
+        QTest::newRow("Nie") << false;
+    }
+    void doubtfulPeselNumbersAreAskedAboutOnce()
+    {
+        QFETCH(bool, yes);
+        const QString list = env->root() + QStringLiteral("/klasa.csv");
+        writeBytes(list, QStringLiteral("Nazwisko;Imię;PESEL;Płeć\r\nDobry;Jan;05231212354;M\r\n"
+                                        "Zły;Adam;05231212355;M\r\nPłeć;Ola;05231212354;K\r\n")
+                             .toUtf8());
+        inImportDialog([&](TFImport *dialog) {
+            env->prompter.answerText(list);
+            QTest::mouseClick(dialog->WczytajPlikButton, Qt::LeftButton);
+            env->prompter.clear();
+            env->prompter.answer(yes ? MessageAnswer::Yes : MessageAnswer::No);
+            QTest::mouseClick(dialog->ImportujWszystkichButton, Qt::LeftButton);
+            QCOMPARE(env->prompter.calls().size(), 2);
+            const PromptCall &asked = env->prompter.calls().first();
+            const QString rows = QStringLiteral("wiersz 3: Zły Adam – numer PESEL jest niepoprawny (cyfra kontrolna)\n"
+                                                "wiersz 4: Płeć Ola – numer PESEL nie zgadza się z płcią ucznia");
+            QCOMPARE(asked.text, "Numer PESEL tych uczniów nie przeszedł sprawdzenia:\n" + rows
+                                     + "\n\nCzy mimo to zaimportować ich z tymi numerami ?");
+            QCOMPARE(asked.caption, QStringLiteral("PESEL"));
+            QCOMPARE(asked.buttons, MessageButtons::YesNo);
+            QCOMPARE(env->prompter.calls().last().text,
+                     yes ? "Zaimportowano 3 uczniów.\nZaimportowano mimo błędnego numeru PESEL:\n" + rows
+                         : "Zaimportowano 1 uczniów.\nNie zaimportowano (błędne wiersze):\n" + rows);
+        });
+        QCOMPARE(window->session().studentKeys(),
+                 yes ? QStringList({"Dobry Jan", "Zły Adam", "Płeć Ola"}) : QStringList{"Dobry Jan"});
+    }
+
+    // The student data form takes no "<" or ">" in the name: they frame the
+    // student's key in the data file.
+    void theStudentFormRefusesAngleBracketsInTheName()
+    {
+        inImportDialog([&](TFImport *dialog) {
+            env->prompter.answerText(source);
+            QTest::mouseClick(dialog->WczytajPlikButton, Qt::LeftButton);
+            QListWidget *listBox = dialog->ListaUczniowListBox;
+            QTest::mouseClick(listBox->viewport(), Qt::LeftButton, {},
+                              listBox->visualItemRect(listBox->item(0)).center());
+            QTest::mouseClick(dialog->AddButton, Qt::LeftButton);
+            TFDaneUcznia *form = window->studentForm();
+            QVERIFY(form->isVisible());
+            auto *surname = qobject_cast<QLineEdit *>(form->field(student::kSurname));
+            surname->setFocus();
+            QTest::keyClick(surname, Qt::Key_End);
+            QTest::keyClicks(surname, QStringLiteral(">x"));
+            env->prompter.clear();
+            QTest::mouseClick(form->OKButton, Qt::LeftButton);
+            QCOMPARE(env->prompter.messageTexts(), QStringList{"Nazwisko i imię ucznia nie mogą zawierać znaków < ani >"});
+            QVERIFY(form->isVisible());
+            QTest::mouseClick(form->AnulujButton, Qt::LeftButton);
+        });
+        QVERIFY(window->session().studentKeys().isEmpty());
+    }
+
     void importsTheWholeListAtOnce()
     {
         inImportDialog([&](TFImport *dialog) {

@@ -12,16 +12,24 @@ ItemValues::ItemValues(const DocumentDefinition &definition)
     , m_texts(definition.items.size())
     , m_lines(definition.items.size())
 {
+    // What each item writes, by its name's kind, found once: a class has
+    // thousands of blocks to write.
+    m_writtenAs.reserve(definition.items.size());
+    for (const ItemDefinition &item : definition.items) {
+        if (item.name.contains(kEditSuffix) || item.name.contains(kComboSuffix))
+            m_writtenAs << WrittenAs::Text;
+        else if (item.name.contains(kMemoSuffix))
+            m_writtenAs << WrittenAs::Lines;
+        else
+            m_writtenAs << WrittenAs::Nothing;
+    }
 }
 
 QStringList ItemValues::splitMemoText(const QString &text)
 {
     if (text.isEmpty())
         return {};
-    QString normalised = text;
-    normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    normalised.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QStringList lines = normalised.split(QLatin1Char('\n'));
+    QStringList lines = withPlainLineBreaks(text).split(QLatin1Char('\n'));
     if (lines.size() > 1 && lines.constLast().isEmpty())
         lines.removeLast();
     return lines;
@@ -57,7 +65,7 @@ bool ItemValues::setText(const QString &name, const QString &text)
         return false;
     if (m_definition->items[index].isMemo())
         return setLines(name, splitMemoText(text));
-    m_texts[index] = text;
+    m_texts[index] = oneLineValue(text);
     return true;
 }
 
@@ -66,7 +74,16 @@ bool ItemValues::setLines(const QString &name, const QStringList &lines)
     const int index = m_definition->itemIndex(name);
     if (index < 0 || !m_definition->items[index].isMemo())
         return false;
-    m_lines[index] = heldLines(index, lines);
+    // A line holding a break is as many lines as the break makes.
+    QStringList memoLines;
+    memoLines.reserve(lines.size());
+    for (const QString &line : lines) {
+        if (isOneLine(line))
+            memoLines << line;
+        else
+            memoLines << splitMemoText(line);
+    }
+    m_lines[index] = heldLines(index, memoLines);
     noteCut(index, limitLines(index));
     return true;
 }
@@ -124,9 +141,9 @@ void ItemValues::writeFieldLines(QStringList &out) const
 {
     for (qsizetype i = 0; i < m_definition->items.size(); ++i) {
         const QString &name = m_definition->items[i].name;
-        if (name.contains(kEditSuffix) || name.contains(kComboSuffix)) {
+        if (m_writtenAs[i] == WrittenAs::Text) {
             out << fieldLine(name, m_texts[i]);
-        } else if (name.contains(kMemoSuffix)) {
+        } else if (m_writtenAs[i] == WrittenAs::Lines) {
             for (const QString &line : m_lines[i])
                 out << fieldLine(name, line);
         }

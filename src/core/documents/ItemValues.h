@@ -33,8 +33,10 @@ public:
     // Text of an edit or combo box, the caption of a label, the lines of a memo joined by "\n".
     QString text(const QString &name) const;
     QStringList lines(const QString &name) const; // a memo's lines; one line for other items
-    // Edits and combo boxes take the text; memos take it split into lines (a
-    // final line break does not start a line). False when there is no such item.
+    // Edits and combo boxes take the text as one line (a line break becomes a
+    // blank); memos take it split into lines (a final line break does not
+    // start a line), and a line given with a break in it is split the same
+    // way. False when there is no such item.
     bool setText(const QString &name, const QString &text);
     bool setLines(const QString &name, const QStringList &lines);
     bool appendLine(const QString &name, const QString &line);
@@ -62,11 +64,13 @@ private:
     // set anew forgets what its read cut.
     void noteCut(int index, const QStringList &cut);
 
+    enum class WrittenAs : quint8 { Nothing, Text, Lines };
     const DocumentDefinition *m_definition;
     bool m_reading = false;
     QList<CutLines> m_cutOnRead;
     QList<QString> m_texts;
     QList<QStringList> m_lines;
+    QList<WrittenAs> m_writtenAs; // per item: a field line, a line per memo line, or none
 };
 
 } // namespace krevol
