@@ -108,8 +108,8 @@ private slots:
     void theNewestCopyIsListedFirstWhateverItsName()
     {
         // Copies a wrong clock once dated in the future, then a save now.
-        writeBytes(env->workingPath("kopie/klasa 3a_2099-01-01_100000.kbrp"), readBytes(classFile));
-        writeBytes(env->workingPath("kopie/klasa 3a_2099-01-01_100001.kbrp"), readBytes(classFile));
+        writeBytes(env->workingPath("kopie/klasa 3a_2099-01-01_100000.kbrp"), "starsza wersja");
+        writeBytes(env->workingPath("kopie/klasa 3a_2099-01-01_100001.kbrp"), "stara wersja");
         open(classFile);
         storeStudent(window->session(), QStringLiteral("Kos"), QStringLiteral("Piotr"));
         window->Zapisz1Click();
