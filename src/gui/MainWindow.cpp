@@ -93,6 +93,10 @@ void TFGlowna::buildCentralArea()
     m_readOnlyLabel->hide();
     status->addWidget(m_readOnlyLabel);
     status->addWidget(new QWidget(status), 1); // the rest of the bar stays empty
+    // "Sprawdź czy jest nowa wersja" shows that it is working, then its answer.
+    m_updateStatusLabel = new QLabel(status);
+    m_updateStatusLabel->setObjectName(QStringLiteral("AktualizacjaStatusLabel"));
+    status->addPermanentWidget(m_updateStatusLabel);
     column->addWidget(status);
 
     auto *splitter = new QSplitter(central);

@@ -36,6 +36,7 @@ class TFLogi;
 class TFOProgramie;
 class TFSkany;
 struct DocumentDefinition;
+struct UpdateHandOver;
 
 class TFGlowna : public QMainWindow
 {
@@ -149,10 +150,13 @@ private:
     void showImportDialog();
     void showUpdateForm();
     void startUpdateCheck(bool manual);
+    void showUpdateCheckProgress(UpdateHandOver &handOver);
 
     Session m_session;
     QLabel *m_statusLabel = nullptr;
     QLabel *m_readOnlyLabel = nullptr;
+    QLabel *m_updateStatusLabel = nullptr;
+    QTimer *m_updateWaitTimer = nullptr; // says a silent server is waited for
     TFDaneUcznia *m_studentForm = nullptr;
     TFLogi *m_logViewer = nullptr;
     TFOProgramie *m_aboutBox = nullptr;
