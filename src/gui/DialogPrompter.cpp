@@ -1,5 +1,8 @@
 #include "DialogPrompter.h"
 
+#include <QFontMetrics>
+#include <QLineEdit>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
@@ -13,6 +16,15 @@ QWidget *DialogPrompter::dialogParent() const
     if (QWidget *modal = QApplication::activeModalWidget())
         return modal;
     return m_parent;
+}
+
+int DialogPrompter::captionWidth(const QWidget &window, const QString &caption)
+{
+    // The title bar's font is often a bold, larger one; its icon and buttons take about 140 pixels.
+    QFont titleFont = window.font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.25);
+    return QFontMetrics(titleFont).horizontalAdvance(caption) + 140;
 }
 
 QString DialogPrompter::qtFilter(const QString &filter)
@@ -68,12 +80,18 @@ MessageAnswer DialogPrompter::message(const QString &text, const QString &captio
 std::optional<QString> DialogPrompter::inputText(const QString &caption, const QString &prompt,
                                                  const QString &defaultText)
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(dialogParent(), caption, prompt, QLineEdit::Normal,
-                                               defaultText, &ok);
-    if (!ok)
+    QInputDialog dialog(dialogParent());
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultText);
+    // The window manager cuts a caption longer than the window ("Nowe …wienia"):
+    // the window is made wide enough for it beside the title bar's buttons.
+    // The dialog sizes itself to its layout, so it is the entry field that is widened.
+    if (auto *entry = dialog.findChild<QLineEdit *>())
+        entry->setMinimumWidth(captionWidth(dialog, caption));
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return text;
+    return dialog.textValue();
 }
 
 std::optional<QString> DialogPrompter::openFileName(const QString &filter)

@@ -22,6 +22,8 @@ public:
 
     // "Kolbernia przys.|*.kbrp" becomes "Kolbernia przys. (*.kbrp)".
     static QString qtFilter(const QString &filter);
+    // The width a window needs for its whole caption in the title bar.
+    static int captionWidth(const QWidget &window, const QString &caption);
 
 private:
     QWidget *dialogParent() const;

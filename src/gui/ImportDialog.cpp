@@ -52,7 +52,7 @@ void TFImport::WczytajPlikButtonClick()
     ListaUczniowListBox->clear();
     m_rowInForm = -1;
     const std::optional<QString> path =
-        runtime::prompter().openFileName(kDlmFilter + QLatin1Char('|') + kClassListFilter);
+        runtime::prompter().openFileName(kImportSourcesFilter);
     if (!path)
         return;
     // A file that cannot be read leaves the list empty, without a message;

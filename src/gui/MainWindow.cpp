@@ -84,7 +84,19 @@ void TFGlowna::buildCentralArea()
     status->setSizeGripEnabled(false);
     status->setFixedHeight(25);
     m_statusLabel = new QLabel(status);
-    status->addWidget(m_statusLabel, 1);
+    status->addWidget(m_statusLabel);
+    // A file another user has open says so beside its path from the moment
+    // it is opened, not only when a save is refused.
+    m_readOnlyLabel = new QLabel(QStringLiteral("tylko do odczytu"), status);
+    m_readOnlyLabel->setObjectName(QStringLiteral("TylkoDoOdczytuLabel"));
+    m_readOnlyLabel->setStyleSheet(QStringLiteral("QLabel { color: #b00000; font-weight: bold; }"));
+    m_readOnlyLabel->hide();
+    status->addWidget(m_readOnlyLabel);
+    status->addWidget(new QWidget(status), 1); // the rest of the bar stays empty
+    // "Sprawdź czy jest nowa wersja" shows that it is working, then its answer.
+    m_updateStatusLabel = new QLabel(status);
+    m_updateStatusLabel->setObjectName(QStringLiteral("AktualizacjaStatusLabel"));
+    status->addPermanentWidget(m_updateStatusLabel);
     column->addWidget(status);
 
     auto *splitter = new QSplitter(central);
@@ -179,6 +191,17 @@ void TFGlowna::setStatusPath(const QString &path)
     m_session.dataFilePath = path;
     m_statusLabel->setText(path);
     m_statusLabel->repaint();
+    showReadOnlyState();
+}
+
+void TFGlowna::showReadOnlyState()
+{
+    m_readOnlyLabel->setHidden(!m_session.readOnly || m_session.dataFilePath.isEmpty());
+}
+
+bool TFGlowna::showsReadOnly() const
+{
+    return !m_readOnlyLabel->isHidden();
 }
 
 QString TFGlowna::strFunWybranyElement(Selected which) const

@@ -36,6 +36,7 @@ class TFLogi;
 class TFOProgramie;
 class TFSkany;
 struct DocumentDefinition;
+struct UpdateHandOver;
 
 class TFGlowna : public QMainWindow
 {
@@ -60,6 +61,7 @@ public:
     void vFunUstawMenuDrzewa();
     void vFunNowyPlik();
     QString statusText() const;
+    bool showsReadOnly() const; // "tylko do odczytu" beside the path
     // The calibration editor, made when first needed and then kept with its
     // settings (the grade sheet editors open its font-only mode).
     TFKalibracja *calibrationEditor();
@@ -122,6 +124,7 @@ private:
     void buildMenus();
     void buildCentralArea();
     void setStatusPath(const QString &path);
+    void showReadOnlyState();
     // Opens a data file chosen by the user or named on the command line in
     // the mode its lock allowed (lockForOpening); false when nothing was opened.
     bool openDataFile(const QString &path, OpenMode mode);
@@ -147,9 +150,13 @@ private:
     void showImportDialog();
     void showUpdateForm();
     void startUpdateCheck(bool manual);
+    void showUpdateCheckProgress(UpdateHandOver &handOver);
 
     Session m_session;
     QLabel *m_statusLabel = nullptr;
+    QLabel *m_readOnlyLabel = nullptr;
+    QLabel *m_updateStatusLabel = nullptr;
+    QTimer *m_updateWaitTimer = nullptr; // says a silent server is waited for
     TFDaneUcznia *m_studentForm = nullptr;
     TFLogi *m_logViewer = nullptr;
     TFOProgramie *m_aboutBox = nullptr;

@@ -59,6 +59,7 @@ bool TFGlowna::offerCrashRecovery()
         const DataFileLock::Attempt attempt = m_fileLock.take(m_session.dataFilePath);
         m_session.readOnly = attempt.outcome == DataFileLock::Outcome::HeldByOther
             || attempt.outcome == DataFileLock::Outcome::Unreadable;
+        showReadOnlyState();
     }
     return true;
 }

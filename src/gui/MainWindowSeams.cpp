@@ -22,6 +22,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QLabel>
 #include <QPointer>
 #include <QTimer>
 #include <QUrl>
@@ -182,12 +183,41 @@ void TFGlowna::startUpdateCheck(bool manual)
             window->AktualizacjaTimer->start();
         }, Qt::QueuedConnection);
     };
+    if (manual)
+        showUpdateCheckProgress(handOver);
     const UpdateServer server = m_updateServer;
     const CheckMode mode = manual ? CheckMode::Manual : CheckMode::Automatic;
     startDetachedTask([mode, server, handOver] {
         GuiThreadPrompter prompter;
         vFunSprawdzAktualizacje(mode, server, prompter, handOver);
     });
+}
+
+// The status bar says at once that the check runs, says so again when the
+// server keeps silent for a third of the time-out (long before the check
+// gives up), and then gives the answer.
+void TFGlowna::showUpdateCheckProgress(UpdateHandOver &handOver)
+{
+    static const QString checking = QStringLiteral("Sprawdzanie…");
+    m_updateStatusLabel->setText(checking);
+    if (!m_updateWaitTimer) {
+        m_updateWaitTimer = new QTimer(this);
+        m_updateWaitTimer->setSingleShot(true);
+        connect(m_updateWaitTimer, &QTimer::timeout, this, [this] {
+            if (m_updateStatusLabel->text() == checking)
+                m_updateStatusLabel->setText(checking + QStringLiteral(" serwer aktualizacji nie odpowiada"));
+        });
+    }
+    m_updateWaitTimer->start(std::max(1, m_updateServer.timeoutMs / 3));
+    QPointer<TFGlowna> window(this);
+    handOver.answered = [window](const QString &answer) {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [window, answer] {
+            if (!window)
+                return;
+            window->m_updateWaitTimer->stop();
+            window->m_updateStatusLabel->setText(answer);
+        }, Qt::QueuedConnection);
+    };
 }
 
 } // namespace krevol

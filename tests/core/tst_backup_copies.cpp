@@ -90,13 +90,43 @@ private slots:
 
     void savesInOneSecondNeverOverwriteACopy()
     {
-        addStudent("Nowak");
-        QVERIFY(bFunZapiszIstniejacyPlikSwiadectw(*session));
-        QVERIFY(bFunZapiszIstniejacyPlikSwiadectw(*session));
-        QVERIFY(bFunZapiszIstniejacyPlikSwiadectw(*session));
+        for (const QString &surname : {"Nowak", "Zając", "Kos"}) {
+            addStudent(surname);
+            QVERIFY(bFunZapiszIstniejacyPlikSwiadectw(*session));
+        }
         QCOMPARE(copyNames(dataFile), (QStringList{"klasa 2b_" + stamp(0) + "-3.kbrp", "klasa 2b_" + stamp(0) + "-2.kbrp",
                                                     "klasa 2b_" + stamp(0) + ".kbrp"}));
         QCOMPARE(studentCountIn(backupCopiesOf(dataFile).last().path), 1);
+    }
+
+    // "Zapisz" pressed again with nothing changed, or over a file that holds
+    // the version the newest copy keeps, adds no copy that would push a real
+    // older version out of the twenty kept.
+    void aSaveThatKeepsNothingNewAddsNoCopy_data()
+    {
+        QTest::addColumn<bool>("fileHoldsTheNewestCopy");
+        QTest::newRow("saved again unchanged") << false;
+        QTest::newRow("the file holds the newest copy's version") << true;
+    }
+    void aSaveThatKeepsNothingNewAddsNoCopy()
+    {
+        QFETCH(bool, fileHoldsTheNewestCopy);
+        const QByteArray first = readBytes(dataFile);
+        addStudent("Nowak");
+        QVERIFY(saveLater());
+        const QByteArray second = readBytes(dataFile);
+        if (fileHoldsTheNewestCopy)
+            writeBytes(dataFile, first); // put back by hand
+        QVERIFY(saveLater());
+        QVERIFY(saveLater());
+        QCOMPARE(copyNames(dataFile), QStringList{"klasa 2b_" + stamp(1) + ".kbrp"});
+        QCOMPARE(readBytes(backupCopiesOf(dataFile).first().path), first);
+        QCOMPARE(readBytes(dataFile), second);
+        // A real change is kept again.
+        addStudent("Zając");
+        QVERIFY(saveLater());
+        QCOMPARE(copyNames(dataFile).size(), 2);
+        QCOMPARE(readBytes(backupCopiesOf(dataFile).first().path), second);
     }
 
     void theNewestTwentyAreKept()
@@ -179,7 +209,7 @@ private slots:
         } else {
             for (int copy = 0; copy < kBackupCopiesKept; ++copy) {
                 wrongDated.prepend(QStringLiteral("klasa 2b_2099-01-01_1000%1.kbrp").arg(copy, 2, 10, QLatin1Char('0')));
-                writeBytes(copyNamed(wrongDated.first()), readBytes(dataFile));
+                writeBytes(copyNamed(wrongDated.first()), "stara wersja " + QByteArray::number(copy));
             }
         }
         QCOMPARE(wrongDated.size(), kBackupCopiesKept);

@@ -64,6 +64,29 @@ private slots:
         QVERIFY(!QFile::exists(env->workingPath(kRecoverySourceName)));
     }
 
+    // A file opened by the relative path the program was started with is
+    // offered, at a start in another folder, under its whole path.
+    void aFileOpenedByARelativePathIsOfferedUnderItsWholePath()
+    {
+        const QString startFolder = QDir::currentPath();
+        {
+            Session session;
+            storeStudent(session, QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+            QVERIFY(QFile::copy(session.workingCopyPath(), dataFile()));
+            QVERIFY(QDir::setCurrent(env->root()));
+            const bool opened = bFunOtworzPlikSwiadectw(session, QStringLiteral("klasa.kbrp"));
+            QVERIFY(QDir::setCurrent(startFolder));
+            QVERIFY(opened);
+            storeStudent(session, QStringLiteral("Nowak"), QStringLiteral("Anna"));
+        }
+        keepWorkingCopyForRecovery();
+        env->prompter.answer(MessageAnswer::Yes);
+        Session session;
+        QVERIFY(offerRecoveredWork(session));
+        QCOMPARE(env->prompter.messageTexts(), QStringList{question(dataFile())});
+        QCOMPARE(session.dataFilePath, dataFile());
+    }
+
     void noDeletesTheRecoveredWork()
     {
         leaveUnsavedWork();

@@ -465,6 +465,7 @@ void prepareFaultFixture(const QString &root)
 
     Session session;
     storeStudent(session, QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+    const QByteArray earlierVersion = readBytes(session.workingCopyPath()); // what the backup copies hold
     storeStudent(session, QStringLiteral("Nowak"), QStringLiteral("Anna"));
     QDir().mkpath(root + QStringLiteral("/dane"));
     QFile::copy(session.workingCopyPath(), dataFile(root));
@@ -488,7 +489,7 @@ void prepareFaultFixture(const QString &root)
     QStringList order;
     for (int copy = 0; copy < kBackupCopiesKept; ++copy) {
         order << QStringLiteral("klasa_2015-01-01_1000%1.kbrp").arg(copy, 2, 10, QLatin1Char('0'));
-        QFile::copy(session.workingCopyPath(), root + QLatin1Char('/') + kBackups + order.last());
+        writeBytes(root + QLatin1Char('/') + kBackups + order.last(), earlierVersion);
     }
     order.move(order.size() - 1, 0);
     writeBytes(root + QLatin1Char('/') + kBackups + kBackupOrderFileName, backupOrderBytes(order));

@@ -128,6 +128,27 @@ private slots:
         QCOMPARE(shown(dialog.newValues), (QStringList{"2", "202", "2", "299", "2", "202", "2", "299"}));
     }
 
+    // Tab goes through the marks of page 1 (A x, A y, B x, B y, …), then
+    // those of page 2, as the values are read off the two sheets.
+    void tabFollowsTheMarksOfOnePageThenTheOther()
+    {
+        TFWyrownanie dialog;
+        dialog.prepare(QString(), QStringLiteral("Standard A4"), false);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        const QStringList sideTwo = {"25,3", "20,3", "184,7", "20,3", "25,3", "276,7", "184,7", "276,7"};
+        QTest::mouseClick(dialog.measureEdits[0][0], Qt::LeftButton);
+        for (const QString &value : kShifted + sideTwo) {
+            QTest::keyClicks(QApplication::focusWidget(), value);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), dialog.ObliczButton);
+        for (int i = 0; i < 8; ++i) {
+            QCOMPARE(dialog.measureEdits[0][i]->text(), QString(kShifted[i]).replace('.', ','));
+            QCOMPARE(dialog.measureEdits[1][i]->text(), sideTwo[i]);
+        }
+    }
+
     void contradictingMeasurementsAreSaid()
     {
         TFWyrownanie dialog;

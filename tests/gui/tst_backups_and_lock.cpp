@@ -74,6 +74,7 @@ private slots:
         env->prompter.answer(MessageAnswer::No);
         open(classFile);
         QCOMPARE(window->statusText(), QString()); // No opens nothing
+        QVERIFY(!window->showsReadOnly());
         QCOMPARE(window->TreeView->topLevelItemCount(), 0);
         QCOMPARE(env->prompter.calls().at(1).caption, QStringLiteral("Plik w użyciu")); // after the file dialog
 
@@ -81,6 +82,7 @@ private slots:
         open(classFile);
         QCOMPARE(window->statusText(), classFile);
         QVERIFY(window->session().readOnly);
+        QVERIFY(window->showsReadOnly()); // said from the opening, before any save
         QCOMPARE(topLevelTexts(), QStringList{"Lis Ewa"});
         storeStudent(window->session(), QStringLiteral("Kos"), QStringLiteral("Piotr"));
         window->session().changed = true;
@@ -99,6 +101,7 @@ private slots:
         window->Zapisz1Click();
         QCOMPARE(window->statusText(), own);
         QVERIFY(!window->session().readOnly);
+        QVERIFY(!window->showsReadOnly());
         QVERIFY(!window->session().changed);
         QVERIFY(QFile::exists(env->root() + QStringLiteral("/.~lock.moja.kbrp#")));
         QCOMPARE(readBytes(lockFile), theirs);
@@ -108,8 +111,8 @@ private slots:
     void theNewestCopyIsListedFirstWhateverItsName()
     {
         // Copies a wrong clock once dated in the future, then a save now.
-        writeBytes(env->workingPath("kopie/klasa 3a_2099-01-01_100000.kbrp"), readBytes(classFile));
-        writeBytes(env->workingPath("kopie/klasa 3a_2099-01-01_100001.kbrp"), readBytes(classFile));
+        writeBytes(env->workingPath("kopie/klasa 3a_2099-01-01_100000.kbrp"), "starsza wersja");
+        writeBytes(env->workingPath("kopie/klasa 3a_2099-01-01_100001.kbrp"), "stara wersja");
         open(classFile);
         storeStudent(window->session(), QStringLiteral("Kos"), QStringLiteral("Piotr"));
         window->Zapisz1Click();

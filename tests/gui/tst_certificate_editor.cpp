@@ -421,6 +421,38 @@ private slots:
                  tooWide);
     }
 
+    // A memo line wider than its printed line is framed the same way, the
+    // tooltip naming the line; every keystroke is measured again.
+    void aMemoLineThatWouldBeCutIsFramedInRed_data()
+    {
+        QTest::addColumn<QString>("secondLine");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("lines that fit") << "dobre" << "";
+        QTest::newRow("a second line of wide letters") << QString(60, QLatin1Char('W')) << "Wiersz 2: ";
+        QTest::newRow("emptied") << "" << "";
+    }
+    void aMemoLineThatWouldBeCutIsFramedInRed()
+    {
+        QFETCH(QString, secondLine);
+        QFETCH(QString, tip);
+        setWrapSetting(false); // a long line stays one line
+        session->document(0).setLines(kBehaviour, {QStringLiteral("wzorowe"), QString(60, QLatin1Char('W'))});
+        open(0);
+        LineLimitedMemo *field = typingInto(kBehaviour);
+        QVERIFY(field->styleSheet().contains(QLatin1String("red"))); // as shown
+        for (int i = 0; i < 60; ++i)
+            QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, secondLine);
+        QCOMPARE(field->memoLines().value(1), secondLine);
+        QCOMPARE(field->styleSheet().contains(QLatin1String("red")), !tip.isEmpty());
+        QCOMPARE(field->toolTip().startsWith(tip + "Tekst nie zmieści się na druku i zostanie obcięty: jest o około "),
+                 !tip.isEmpty());
+        if (tip.isEmpty())
+            QCOMPARE(field->toolTip(), QString());
+        else if (qEnvironmentVariableIsSet("KREVOL_SHOTS")) // a picture to look at
+            editor->grab().save(qEnvironmentVariable("KREVOL_SHOTS") + "/memo-line-too-wide.png");
+    }
+
     void theWindowTakesTheScreenHeight()
     {
         open(1);

@@ -149,9 +149,15 @@ private slots:
             if (!label->isHidden()) {
                 ++shownLabels;
                 QVERIFY2(surface->rect().contains(label->geometry()), qPrintable(item.name));
+                // Every letter of the caption shows ("Urodzon", not "rodzon").
+                QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(label->text()), qPrintable(item.name));
             }
         }
         QVERIFY(shownLabels > 0);
+        if (qEnvironmentVariableIsSet("KREVOL_SHOTS")) { // pictures to look at: the window, the whole page
+            editor->grab().save(qEnvironmentVariable("KREVOL_SHOTS") + '/' + definition.formName + ".png");
+            surface->grab().save(qEnvironmentVariable("KREVOL_SHOTS") + '/' + definition.formName + "-strona.png");
+        }
     }
 
     void eachFamilyHasItsButtons_data()

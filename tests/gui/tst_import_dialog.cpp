@@ -1,6 +1,7 @@
 // The import dialog as a user drives it from the main window: listing a file,
 // one student into the student data form (shown without waiting), the whole
 // list at once, and the messages.
+#include "DialogPrompter.h"
 #include "ImportDialog.h"
 #include "MainWindowTestBase.h"
 #include "MainWindow.h"
@@ -81,7 +82,11 @@ private slots:
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Importuj dane uczniów"));
             env->prompter.answerText(source);
             dialog->WczytajPlikButton->click();
-            QCOMPARE(env->prompter.calls().last().filter, QStringLiteral("Dolmenta|*.dlm|Lista uczniów CSV|*.csv"));
+            // The dialog opens on every kind it reads, the single kinds after it.
+            const QString filter = env->prompter.calls().last().filter;
+            QCOMPARE(DialogPrompter::qtFilter(filter).split(QStringLiteral(";;")),
+                     QStringList({QStringLiteral("Listy uczniów (*.dlm *.csv)"), QStringLiteral("Dolmenta (*.dlm)"),
+                                  QStringLiteral("Lista uczniów CSV (*.csv)")}));
             QCOMPARE(dialog->ListaUczniowListBox->count(), 2);
             QCOMPARE(dialog->ListaUczniowListBox->item(0)->text(), QStringLiteral("Zając Ola"));
             if (qEnvironmentVariableIsSet("KREVOL_SHOTS")) // a picture to look at

@@ -2,6 +2,7 @@
 // file, the nudge buttons, printing to a PDF file, and the main window's
 // print command. No printing system is reachable here, so the printer list
 // holds only the PDF entry; real printers are tested on a private server.
+#include "DialogPrompter.h"
 #include "MainWindow.h"
 #include "ModalDriver.h"
 #include "PdfInk.h"
@@ -9,12 +10,14 @@
 #include "datafile/StudentBlock.h"
 #include "print/ClassListDialog.h"
 #include "print/PrintDialog.h"
+#include "system/Runtime.h"
 #include "system/Settings.h"
 
 #include <QCheckBox>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -212,6 +215,28 @@ private slots:
         QCOMPARE(readLines(presetFile()).size(), lineCount);
         QCOMPARE(readLines(presetFile()).last(), lastLine);
         QCOMPARE(dialog->MarginesyComboBox->count(), lineCount); // the list is read again
+    }
+
+    // The question for the new preset's name is wide enough for its whole
+    // caption in the title bar, which was cut to "Nowe …wienia".
+    void theNameQuestionShowsItsWholeCaption()
+    {
+        show();
+        const QStringList before = readLines(presetFile());
+        DialogPrompter asking;
+        runtime::setPrompter(&asking);
+        int width = 0;
+        int needed = 0;
+        whenShown<QInputDialog>([&](QInputDialog *question) {
+            QCOMPARE(question->windowTitle(), QStringLiteral("Nowe ustawienia"));
+            QCOMPARE(question->textValue(), QStringLiteral("marginesy"));
+            width = question->width();
+            needed = question->fontMetrics().horizontalAdvance(question->windowTitle()) + 140;
+        });
+        dialog->ZapiszButton->click();
+        runtime::setPrompter(&env->prompter);
+        QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
+        QCOMPARE(readLines(presetFile()), before); // cancelled: nothing stored
     }
 
     void editingAPresetMovesItToTheEnd()

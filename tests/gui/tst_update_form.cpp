@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTcpServer>
 #include <QtEndian>
 #include <QtTest>
 
@@ -56,6 +57,11 @@ private:
         window->Sprawdczyjestnowawersja1Click();
         QTRY_VERIFY_WITH_TIMEOUT(looked, 20000);
         QTRY_VERIFY(!window->updateForm()->isVisible());
+    }
+
+    QString updateStatus() const
+    {
+        return window->findChild<QLabel *>(QStringLiteral("AktualizacjaStatusLabel"))->text();
     }
 
 private slots:
@@ -140,8 +146,31 @@ private slots:
         qToLittleEndian<qint32>(4, version.data() + 8);
         http->put(kVersionFilePath, version);
         window->Sprawdczyjestnowawersja1Click();
+        QCOMPARE(updateStatus(), QStringLiteral("Sprawdzanie…")); // at once
         QTRY_COMPARE_WITH_TIMEOUT(env->prompter.calls().size(), 1, 20000);
         QVERIFY(env->prompter.calls().first().text.endsWith("Brak nowej wersji do pobrania."));
+        QTRY_COMPARE(updateStatus(), QStringLiteral("Brak nowej wersji do pobrania"));
+    }
+
+    // A server that takes the connection and never answers: the status bar
+    // says so long before the check gives up, then gives the failure.
+    void aSilentServerIsSaidToBeWaitedFor()
+    {
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        UpdateServer server = http->server();
+        server.base = QUrl(QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()));
+        server.timeoutMs = 3000;
+        window->setUpdateServer(server);
+        QElapsedTimer waited;
+        waited.start();
+        window->Sprawdczyjestnowawersja1Click();
+        QCOMPARE(updateStatus(), QStringLiteral("Sprawdzanie…"));
+        QTRY_COMPARE(updateStatus(), QStringLiteral("Sprawdzanie… serwer aktualizacji nie odpowiada"));
+        QVERIFY(waited.elapsed() < server.timeoutMs);
+        QVERIFY(env->prompter.calls().isEmpty()); // the check still waits
+        QTRY_COMPARE_WITH_TIMEOUT(updateStatus(), QStringLiteral("Brak połączenia z serwerem aktualizacji"), 20000);
+        QTRY_COMPARE(env->prompter.messageTexts(), QStringList{"Błąd podczas próby połączenia z internetem"});
     }
 };
 

@@ -127,8 +127,20 @@ struct KeptCopy
     QByteArray bytes; // the version it holds
 };
 
+// Whether the newest copy of the file (by the order they were made) holds
+// `bytes`: another copy of them would only push a real older version out.
+bool newestCopyHolds(const QString &folder, const QString &stem, const QByteArray &bytes)
+{
+    const QList<BackupCopy> copies = copiesIn(folder, stem, readBackupOrder(folder));
+    if (copies.isEmpty() || copies.first().size != bytes.size())
+        return false;
+    QByteArray newest;
+    return readRegularFile(copies.first().path, newest, Links::Refuse) && newest == bytes;
+}
+
 // The copy of the version about to be replaced; no name when there is none
-// (a new file) or it could not be made (then logged).
+// (a new file), the newest copy already holds it, or it could not be made
+// (then logged).
 KeptCopy keepBackupCopy(const QString &dataFile)
 {
     KeptCopy copy;
@@ -142,8 +154,10 @@ KeptCopy keepBackupCopy(const QString &dataFile)
     copy.folder = usableBackupFolder(dataFile);
     if (copy.folder.isEmpty())
         return copy;
-    const QDateTime now = runtime::clock().nowUtc().toLocalTime();
     const QString stem = dataFileStem(dataFile);
+    if (newestCopyHolds(copy.folder, stem, copy.bytes))
+        return copy;
+    const QDateTime now = runtime::clock().nowUtc().toLocalTime();
     FileResult result;
     for (int serial = 1; serial <= kMostCopiesPerSecond; ++serial) {
         const QString name = copyName(stem, now, serial);
@@ -236,7 +250,9 @@ FileResult replaceKeepingBackup(const QString &dataFile, const std::function<Fil
     // A failure that left the old version in place keeps nothing new. One
     // that came after the new version took its place (the folder's sync, a
     // write in place cut short) keeps the copy: it is the old version's only one.
-    if (!written && stillHolds(dataFile, copy.bytes)) {
+    // A save that left the file as it was ("Zapisz" pressed out of habit)
+    // keeps nothing either: the file itself still holds that version.
+    if (stillHolds(dataFile, copy.bytes)) {
         removeRegularFileIn(copy.folder, copy.name);
         return written;
     }

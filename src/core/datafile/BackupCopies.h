@@ -40,8 +40,10 @@ QList<BackupCopy> backupCopiesOf(const QString &dataFile);
 int studentCountIn(const QString &path);
 
 // Runs `write`, which replaces `dataFile` whole, keeping the version it
-// replaces: the copy is made first; a failed write that left the old version
-// in place takes it back (nothing new is kept, nothing deleted); otherwise
+// replaces: the copy is made first (none when the newest copy already holds
+// that version); a write that left the old version in place, failed or
+// writing the same bytes, takes it back (nothing new is kept, nothing
+// deleted); otherwise
 // the copy is noted as the newest and the copies beyond the newest
 // kBackupCopiesKept are deleted (never the one just made). A copy that
 // cannot be made is noted in the program log, nothing is deleted, and the

@@ -12,6 +12,7 @@
 #include "system/TextFile.h"
 
 #include <QCryptographicHash>
+#include <QFileInfo>
 
 namespace krevol {
 namespace {
@@ -116,9 +117,12 @@ bool leaveWorkInPlace(const QString &failedFile, int code)
 void rememberWorkingCopySource(const QString &dataFile)
 {
     TextLineWriter writer(workingFile(kWorkingCopySourceName));
+    // The whole path: the next start may run in another folder, and the
+    // question names the file as the user knows it.
+    const QString whole = dataFile.isEmpty() ? QString() : QFileInfo(dataFile).absoluteFilePath();
     // A path the code page cannot hold is not remembered: the work can still
     // be recovered, only without its file's name.
-    if (writer.open() && !writer.writeLine(dataFile))
+    if (writer.open() && !writer.writeLine(whole))
         writer.writeLine(QString());
 }
 

@@ -41,7 +41,12 @@ void vFunSprawdzAktualizacje(CheckMode mode, const UpdateServer &server, Prompte
     options.takeFirstBytesOnly = true;
     options.deadlineMs = server.checkDeadlineMs;
     const Transfer transfer = fetchFromUpdateServer(server, kVersionFilePath, options);
+    const auto answer = [&](const QString &text) {
+        if (handOver.answered)
+            handOver.answered(text);
+    };
     if (!transfer.ok) {
+        answer(kUpdateCheckFailed);
         if (mode == CheckMode::Manual)
             prompter.message(QStringLiteral("Błąd podczas próby połączenia z internetem"), QStringLiteral("Aktualizacja"),
                              MessageIcon::Warning, MessageButtons::Ok);
@@ -49,11 +54,13 @@ void vFunSprawdzAktualizacje(CheckMode mode, const UpdateServer &server, Prompte
     }
     const ProgramVersion offered = parseVersionFile(transfer.body);
     if (!isNewerVersion(offered, program)) {
+        answer(kNoNewerVersion);
         if (mode == CheckMode::Manual)
             prompter.message(versionLines(program, offered) + QStringLiteral("Brak nowej wersji do pobrania."), QString(),
                              MessageIcon::None, MessageButtons::Ok);
         return;
     }
+    answer(kNewerVersionAvailable + offered.text());
     if (prompter.message(versionLines(program, offered) + QStringLiteral("Czy chcesz pobrać nową wersje programu ?"),
                          QStringLiteral("Nowa wersja"), MessageIcon::Question, MessageButtons::YesNo)
         != MessageAnswer::Yes)

@@ -6,6 +6,7 @@
 // thread).
 #include "system/Version.h"
 
+#include <QString>
 #include <functional>
 
 namespace krevol {
@@ -20,7 +21,14 @@ struct UpdateHandOver
     std::function<bool()> changed; // the main window's changed flag
     // Shows the update form on the main thread (enables AktualizacjaTimer).
     std::function<void(const ProgramVersion &program, const ProgramVersion &server)> showUpdateForm;
+    // Told the answer in a few words as soon as the server has given it (or
+    // failed to), before any question is asked: the window's status bar.
+    std::function<void(const QString &answer)> answered;
 };
+
+inline const QString kUpdateCheckFailed = QStringLiteral("Brak połączenia z serwerem aktualizacji");
+inline const QString kNoNewerVersion = QStringLiteral("Brak nowej wersji do pobrania");
+inline const QString kNewerVersionAvailable = QStringLiteral("Dostępna nowa wersja ");
 
 void vFunSprawdzAktualizacje(CheckMode mode, const UpdateServer &server, Prompter &prompter,
                              const UpdateHandOver &handOver, const ProgramVersion &program = ProgramVersion());

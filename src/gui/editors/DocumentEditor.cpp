@@ -89,6 +89,7 @@ void DocumentEditor::showSessionValues()
 {
     if (!m_fitWatched) {
         m_fitMarker.watch(m_fields.lineEdits());
+        m_fitMarker.watchMemos(m_fields.memos());
         m_fitWatched = true;
     }
     m_fields.showValues(m_session.document(m_definition.index));

@@ -22,6 +22,27 @@ Qt::Alignment horizontalAlignment(qint32 alignment)
     }
 }
 
+// A caption wider than its printed box (the editor's font is not the
+// printer's) grows from the side its alignment holds, so no letter is cut
+// off, and stays on the page.
+void widenToText(LabelPlacement &placement, int textWidth, int pageWidth)
+{
+    QRect &rect = placement.rect;
+    const int missing = textWidth - rect.width();
+    if (missing <= 0)
+        return;
+    if (placement.alignment & Qt::AlignRight)
+        rect.setLeft(rect.left() - missing);
+    else if (placement.alignment & Qt::AlignLeft)
+        rect.setRight(rect.right() + missing);
+    else
+        rect.adjust(-missing / 2, 0, missing - missing / 2, 0);
+    if (rect.left() < 0)
+        rect.moveLeft(0);
+    if (pageWidth > 0 && rect.right() >= pageWidth)
+        rect.moveRight(pageWidth - 1);
+}
+
 } // namespace
 
 std::optional<LabelPlacement> editorLabelPlacement(const DocumentDefinition &definition, const ItemDefinition &label,
@@ -47,6 +68,7 @@ std::optional<LabelPlacement> editorLabelPlacement(const DocumentDefinition &def
     LabelPlacement placement;
     placement.rect = QRect(left, qRound(bottom) - height, std::max(1, right - left), height);
     placement.alignment = horizontalAlignment(record->alignment) | Qt::AlignTop;
+    widenToText(placement, QFontMetrics(font).horizontalAdvance(label.caption), definition.editorPageSize.width());
     return placement;
 }
 

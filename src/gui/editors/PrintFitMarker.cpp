@@ -1,5 +1,6 @@
 #include "PrintFitMarker.h"
 
+#include "LineLimitedMemo.h"
 #include "documents/DocumentDefinition.h"
 #include "render/CalibrationFile.h"
 #include "render/TextFit.h"
@@ -11,12 +12,18 @@ namespace {
 
 // A page's 885 units span about 200 mm of a printed sheet.
 constexpr double kMillimetresPerUnit = 200.0 / 885.0;
-const QString kTooWideStyle = QStringLiteral("QLineEdit { border: 2px solid red; }");
+
+void showMark(QWidget *field, const QString &style, const QString &tip)
+{
+    field->setStyleSheet(tip.isEmpty() ? QString() : style);
+    field->setToolTip(tip);
+}
 
 } // namespace
 
 const QString PrintFitMarker::kTooWideTip =
     QStringLiteral("Tekst nie zmieści się na druku i zostanie obcięty: jest o około %1 mm za szeroki.");
+const QString PrintFitMarker::kMemoLineTip = QStringLiteral("Wiersz %1: %2");
 
 void PrintFitMarker::watch(const QList<std::pair<QString, QLineEdit *>> &fields)
 {
@@ -26,26 +33,50 @@ void PrintFitMarker::watch(const QList<std::pair<QString, QLineEdit *>> &fields)
     }
 }
 
+void PrintFitMarker::watchMemos(const QList<LineLimitedMemo *> &memos)
+{
+    for (LineLimitedMemo *memo : memos) {
+        m_memos.append(memo);
+        QObject::connect(memo, &QTextEdit::textChanged, memo, [this, memo] { markMemo(memo); });
+    }
+}
+
 void PrintFitMarker::refresh()
 {
     m_records = readCalibrationRecords(calibrationFilePathFor(m_definition.calibrationFile));
     for (const auto &[name, edit] : m_fields)
         mark(name, edit);
+    for (LineLimitedMemo *memo : std::as_const(m_memos))
+        markMemo(memo);
+}
+
+QString PrintFitMarker::tooWideTip(const QString &recordName, const QString &text) const
+{
+    const auto record = m_records.constFind(recordName);
+    const std::optional<TextOverflow> overflow =
+        record == m_records.constEnd() ? std::nullopt : textOverflow(*record, text);
+    if (!overflow)
+        return QString();
+    const double millimetres = (overflow->widthNeeded - overflow->widthAvailable) * kMillimetresPerUnit;
+    return kTooWideTip.arg(QString::number(std::max(0.5, millimetres), 'f', 1).replace('.', ','));
 }
 
 void PrintFitMarker::mark(const QString &itemName, QLineEdit *edit) const
 {
-    const auto record = m_records.constFind(itemName);
-    const std::optional<TextOverflow> overflow =
-        record == m_records.constEnd() ? std::nullopt : textOverflow(*record, edit->text());
-    if (!overflow) {
-        edit->setStyleSheet(QString());
-        edit->setToolTip(QString());
-        return;
+    showMark(edit, QStringLiteral("QLineEdit { border: 2px solid red; }"), tooWideTip(itemName, edit->text()));
+}
+
+// Line n of a memo prints in the record named after the memo and n, two digits.
+void PrintFitMarker::markMemo(LineLimitedMemo *memo) const
+{
+    const QStringList lines = memo->memoLines();
+    QStringList tips;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString number = QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+        if (const QString tip = tooWideTip(memo->objectName() + number, lines.at(i)); !tip.isEmpty())
+            tips << kMemoLineTip.arg(i + 1).arg(tip);
     }
-    const double millimetres = (overflow->widthNeeded - overflow->widthAvailable) * kMillimetresPerUnit;
-    edit->setStyleSheet(kTooWideStyle);
-    edit->setToolTip(kTooWideTip.arg(QString::number(std::max(0.5, millimetres), 'f', 1).replace('.', ',')));
+    showMark(memo, QStringLiteral("QTextEdit { border: 2px solid red; }"), tips.join(QLatin1Char('\n')));
 }
 
 } // namespace krevol

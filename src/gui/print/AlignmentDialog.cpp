@@ -158,6 +158,16 @@ void TFWyrownanie::buildLayout()
     layout->addWidget(measures);
     layout->addWidget(result);
     layout->addLayout(buttons);
+
+    // The measurements are typed as they are read off a sheet: the marks of
+    // page 1 in turn (A x, A y, B x, B y, …), then those of page 2.
+    QWidget *previous = DrukujArkuszButton;
+    for (const auto &side : measureEdits)
+        for (QLineEdit *edit : side) {
+            setTabOrder(previous, edit);
+            previous = edit;
+        }
+    setTabOrder(previous, ObliczButton);
 }
 
 void TFWyrownanie::prepare(const QString &printer, const QString &preset, bool duplex)

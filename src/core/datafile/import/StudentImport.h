@@ -18,6 +18,9 @@ class StudentModel;
 
 inline const QString kDlmFilter = QStringLiteral("Dolmenta|*.dlm");
 inline const QString kClassListFilter = QStringLiteral("Lista uczniów CSV|*.csv");
+// The import dialog opens on every kind it reads, the single kinds after it.
+inline const QString kImportSourcesFilter =
+    QStringLiteral("Listy uczniów|*.dlm *.csv|") + kDlmFilter + QLatin1Char('|') + kClassListFilter;
 
 // Bounds no school reaches: an import file lists at most this many students,
 // a class list is at most 16 MiB, a lower-secondary school file 256 MiB.
