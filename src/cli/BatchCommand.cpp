@@ -69,7 +69,6 @@ int batchCommand(const QStringList &arguments)
         return fail(problem);
 
     Session session;
-    session.crossOutEmpty = request->crossOut;
     session.setWorkingCopyPath(request->dataFile); // read in place, never written
     if (!StudentStore(session).bFunWczytajListeUczniow())
         return 1;
@@ -83,19 +82,23 @@ int batchCommand(const QStringList &arguments)
     }
     if (keys.isEmpty())
         return fail(QStringLiteral("Brak uczniów do wydruku"));
-    ClassBatch batch(session, request->document, keys);
+    ClassBatch batch(session, request->document, keys,
+                     {.dataOnly = request->flags.contains(kDataOnly), .crossOutEmpty = request->crossOut});
     if (!batch.open())
         return 1;
-    batch.dataOnly = request->flags.contains(kDataOnly);
     const bool terminal = isatty(fileno(stderr));
     std::optional<TerminalProgress> shown;
     if (terminal)
         shown.emplace();
     PrintProgress *progress = terminal ? &*shown : nullptr;
-    const DocumentDefinition &definition = batch.definition();
-    PrintRequest job{definition.pageCount, request->flags.contains(kDuplex) || request->values.contains(kOut),
-                     *preset, definition.mainCaption, false, *batch.overflows(progress)};
-    return runPrintJob(*target, batch, job, progress) ? 0 : 1;
+    return printDocuments(*target, batch,
+                          {.title = batch.definition().mainCaption,
+                           .preset = *preset,
+                           .duplex = request->flags.contains(kDuplex) || request->values.contains(kOut),
+                           .interactive = false},
+                          progress)
+        ? 0
+        : 1;
 }
 
 } // namespace krevol

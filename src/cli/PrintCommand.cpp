@@ -3,10 +3,9 @@
 #include "DocumentArguments.h"
 #include "Session.h"
 #include "documents/DocumentDefinition.h"
-#include "print/OverflowReport.h"
 #include "print/PrintJob.h"
 #include "print/Printers.h"
-#include "render/DocumentRenderer.h"
+#include "print/StudentDocuments.h"
 #include "system/StartupLists.h"
 
 #include <cstdio>
@@ -73,20 +72,17 @@ int printCommand(const QStringList &arguments)
     if (!preset)
         return fail(problem);
     Session session;
-    session.crossOutEmpty = request->crossOut;
     if (const int failed = fillDocument(session, *request))
         return failed;
-    const DocumentDefinition &definition = documentDefinition(request->document);
-    session.printing = true;
-    session.dataOnly = request->flags.contains(kDataOnly);
-    const RenderResult rendered = renderDocument(session, request->document, definition.printRenderMode);
-    session.printing = false;
-    if (rendered != RenderResult::Drawn)
-        return 1;
-    const PrintRequest job{definition.pageCount, request->flags.contains(kDuplex), *preset,
-                           request->studentKey + QStringLiteral(" - ") + definition.mainCaption, false,
-                           overflowList(definition, session.overflows)};
-    return runPrintJob(*target, session.pages, job) ? 0 : 1;
+    CurrentDocument document(session.document(request->document),
+                             {.dataOnly = request->flags.contains(kDataOnly), .crossOutEmpty = request->crossOut});
+    return printDocuments(*target, document,
+                          {.title = request->studentKey + QStringLiteral(" - ") + document.definition().mainCaption,
+                           .preset = *preset,
+                           .duplex = request->flags.contains(kDuplex),
+                           .interactive = false})
+        ? 0
+        : 1;
 }
 
 } // namespace krevol

@@ -1,6 +1,6 @@
 #include "SchoolTemplateDialog.h"
 
-#include "FormFont.h"
+#include "system/Fonts.h"
 #include "Session.h"
 #include "system/Runtime.h"
 #include "system/Settings.h"

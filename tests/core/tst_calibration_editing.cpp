@@ -12,7 +12,7 @@
 #include "calibration/CalibrationTypes.h"
 #include "documents/DocumentDefinition.h"
 #include "render/CalibrationPass.h"
-#include "render/PageSurfaces.h"
+#include "render/PageUnits.h"
 
 #include <QtTest>
 

@@ -9,10 +9,19 @@
 // A change meant to move pixels writes the table anew:
 //   KREVOL_WRITE_PAGE_FINGERPRINTS=1 build/tests/core_tst_page_fingerprints
 // KREVOL_KEEP_PAGES=FOLDER keeps every page image there, to compare two builds.
+//
+// The previews are drawn in this process by one renderer, student after
+// student, as the main window draws them click after click (so the pixels it
+// keeps from one preview to the next are checked too); the printed pages come
+// from the command-line tool.
 #include "CliRunner.h"
 #include "PdfInk.h"
+#include "Session.h"
 #include "TestEnvironment.h"
+#include "datafile/StudentStore.h"
 #include "documents/DocumentDefinition.h"
+#include "render/DocumentRenderer.h"
+#include "render/Preview.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -94,15 +103,17 @@ public:
         return false;
     }
 
-    void preview(const QString &name, const QStringList &source, int document, int page)
+    // Both pages of the document the session holds, on the preview, "Wykreskuj puste pola" ticked.
+    void preview(const QString &name, const Session &session, int document)
     {
-        const QString png = m_env.root() + QStringLiteral("/page.png");
-        QFile::remove(png);
-        if (run(name, QStringList{QStringLiteral("render")} + source
-                          + QStringList{QStringLiteral("--document"), QString::number(document), QStringLiteral("--page"),
-                                        QString::number(page + 1), QStringLiteral("--cross-out"), QStringLiteral("--out"),
-                                        png}))
-            add(name, QImage(png).convertToFormat(QImage::Format_RGB32));
+        PreviewImages images;
+        const RenderResult result = drawPreview(
+            m_renderer, {.document = &session.document(document), .mode = RenderMode::Preview, .crossOutEmpty = true},
+            images);
+        if (!result.drawn)
+            m_problems << name + QStringLiteral(": not drawn");
+        for (int page = 0; page < documentDefinition(document).pageCount; ++page)
+            add(name + QStringLiteral(" page %1").arg(page + 1), images.images[page].convertToFormat(QImage::Format_RGB32));
     }
 
     void printed(const QString &name, const QStringList &arguments, int expectedPages)
@@ -124,6 +135,7 @@ public:
 
 private:
     TestEnvironment &m_env;
+    DocumentRenderer m_renderer; // the window's: kept from one preview to the next
 };
 
 QMap<QString, QString> readTable(const QString &path)
@@ -159,18 +171,22 @@ private slots:
         if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
             QSKIP("poppler-utils are not installed");
         TestEnvironment env;
+        env.prepareWorkingFolder();
         Pages pages(env);
         const QStringList students = headers(kExampleClass);
         QCOMPARE(students.size(), 10);
+        Session samples;
+        Session session;
+        session.setWorkingCopyPath(kExampleClass); // read in place, never written
+        StudentStore store(session);
         for (const DocumentDefinition &document : documentCatalogue()) {
             const QString d = QString::number(document.index);
             const QStringList preset{QStringLiteral("--preset"), presetFor(document.index)};
-            for (int page = 0; page < document.pageCount; ++page) {
-                pages.preview(QStringLiteral("preview samples document %1 page %2").arg(d).arg(page + 1),
-                              {QStringLiteral("--samples")}, document.index, page);
-                for (const QString &student : students)
-                    pages.preview(QStringLiteral("preview %1 document %2 page %3").arg(student, d).arg(page + 1),
-                                  {kExampleClass, QStringLiteral("--student"), student}, document.index, page);
+            samples.document(document.index).vFunWstawDanePrzykladowe();
+            pages.preview(QStringLiteral("preview samples document %1").arg(d), samples, document.index);
+            for (const QString &student : students) {
+                QVERIFY(store.bFunWczytajUcznia(student));
+                pages.preview(QStringLiteral("preview %1 document %2").arg(student, d), session, document.index);
             }
             pages.printed(QStringLiteral("print samples document %1").arg(d),
                           QStringList{QStringLiteral("render"), QStringLiteral("--samples"), QStringLiteral("--document"), d,
@@ -202,5 +218,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(PageFingerprintsTest)
+QTEST_MAIN(PageFingerprintsTest)
 #include "tst_page_fingerprints.moc"

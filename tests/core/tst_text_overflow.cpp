@@ -3,14 +3,14 @@
 // command line's check of a whole class.
 #include "CliRunner.h"
 #include "ModelFixtures.h"
-#include "PaintSpy.h"
 #include "Session.h"
+#include "SpyPages.h"
 #include "TestEnvironment.h"
 #include "datafile/StudentStore.h"
 #include "print/OverflowReport.h"
-#include "render/CalibrationRenderer.h"
+#include "render/CalibrationFile.h"
 #include "render/DocumentRenderer.h"
-#include "render/DrawingHelpers.h"
+#include "render/Preview.h"
 #include "render/TextFit.h"
 
 #include <QtTest>
@@ -76,20 +76,24 @@ private slots:
         QFETCH(int, alignment);
         QFETCH(bool, overflows);
         TestEnvironment env;
+        QDir().mkpath(env.workingPath(QStringLiteral("kalibracja")));
         const int natural = textWidthInRecordFont(record(0, alignment), text);
         const CalibrationRecord r = record(natural + widthChange, alignment);
         QCOMPARE(textOverflow(r, text).has_value(), overflows);
-        // The render pass finds the same.
+        // A render finds the same, whether it draws or only measures.
+        writeLines(calibrationFilePath(0), {calibrationLine(r)});
         Session session;
-        session.pages.vFunRozpocznijStrony(1);
-        session.calibration = r;
-        vFunRysujTekst(session, text, session.pages.canvas(0));
-        session.pages.closeCanvases();
-        QCOMPARE(session.overflows.size(), overflows ? 1 : 0);
-        if (overflows) {
-            QCOMPARE(session.overflows[0].recordName, kName);
-            QCOMPARE(session.overflows[0].widthNeeded, natural);
-            QCOMPARE(session.overflows[0].widthAvailable, natural + widthChange);
+        session.document(0).setText(kName, text);
+        for (const RenderMode mode : {RenderMode::Print, RenderMode::Measure}) {
+            const RenderResult result = renderOntoSpies({.document = &session.document(0), .mode = mode}).result;
+            QCOMPARE(result.overflows.size(), overflows ? 1 : 0);
+            if (overflows) {
+                QCOMPARE(result.overflows[0].recordName, kName);
+                QCOMPARE(result.overflows[0].widthNeeded, natural);
+                QCOMPARE(result.overflows[0].widthAvailable, natural + widthChange);
+                QCOMPARE(result.overflows[0].page, 0);
+                QCOMPARE(result.overflows[0].box.left(), 100);
+            }
         }
     }
 
@@ -114,7 +118,7 @@ private slots:
         TestEnvironment env;
         env.prepareWorkingFolder();
         QCOMPARE(overflowPlace(documentDefinition(document), record), place);
-        const QString list = overflowList(documentDefinition(document), {{record, "tekst", 10, 5}});
+        const QString list = overflowList(documentDefinition(document), {{record, "tekst", 10, 5, 0, QRect()}});
         QCOMPARE(list, place + ": \"tekst\"");
         QCOMPARE(overflowQuestion(list), "Niektóre pola nie mieszczą się na druku i zostaną obcięte:\n" + place
                                              + ": \"tekst\"\nCzy mimo to drukować ?");
@@ -126,22 +130,23 @@ private slots:
         env.prepareWorkingFolder();
         Session session;
         session.document(0).setText(kName, QString(60, QLatin1Char('W')));
-        QCOMPARE(renderDocument(session, 0, kRenderPreview), RenderResult::Drawn);
-        QCOMPARE(session.overflows.size(), 1);
-        QVERIFY(hasRed(session.previewImages[0]));
-        session.printing = true;
-        QCOMPARE(renderDocument(session, 0, kRenderPrint), RenderResult::Drawn);
-        QCOMPARE(session.overflows.size(), 1);
-        PaintSpy spy;
-        replay(session.pages.picture(0), spy);
-        for (const PaintEvent &e : spy.events)
+        DocumentRenderer renderer;
+        PreviewImages preview;
+        const RenderRequest shown{.document = &session.document(0), .mode = RenderMode::Preview};
+        RenderResult result = drawPreview(renderer, shown, preview);
+        QVERIFY(result.drawn);
+        QCOMPARE(result.overflows.size(), 1);
+        QVERIFY(hasRed(preview.images[0]));
+        const SpyPages printed = renderOntoSpies({.document = &session.document(0), .mode = RenderMode::Print});
+        QCOMPARE(printed.result.overflows.size(), 1);
+        for (const PaintEvent &e : printed.events(0))
             QVERIFY2(e.pen != QColor(Qt::red), "an outline reached the printed page");
         // A text that fits leaves the preview without red.
-        session.printing = false;
         session.document(0).setText(kName, QStringLiteral("Anna Nowak"));
-        QCOMPARE(renderDocument(session, 0, kRenderPreview), RenderResult::Drawn);
-        QVERIFY(session.overflows.isEmpty());
-        QVERIFY(!hasRed(session.previewImages[0]));
+        result = drawPreview(renderer, shown, preview);
+        QVERIFY(result.drawn);
+        QVERIFY(result.overflows.isEmpty());
+        QVERIFY(!hasRed(preview.images[0]));
     }
 
     void theCommandLineChecksAClass()

@@ -1,14 +1,10 @@
 #pragma once
 // A print target that writes the job to a PDF file: the whole A4 sheet is
 // the page (no unprintable margin, so the offset is 0). The file is written
-// beside its target and renamed into place only when complete, so a failed
-// or cancelled job never leaves a half-written PDF.
+// beside its target and renamed into place only when delivered, so a failed,
+// cancelled or refused job never leaves a half-written PDF, and the old file
+// stays whole.
 #include "PrintTarget.h"
-
-#include <QSaveFile>
-#include <memory>
-
-class QPdfWriter;
 
 namespace krevol {
 
@@ -16,20 +12,15 @@ class PdfFileTarget : public PrintTarget
 {
 public:
     explicit PdfFileTarget(QString path, QString creator = QStringLiteral("krevol-przys"));
-    ~PdfFileTarget() override;
 
     QString name() const override { return m_path; }
     // Both pages always go into the one file.
     bool canPrintDuplex() const override { return true; }
-    QPagedPaintDevice *beginJob(const SheetSetup &setup, const QString &title, QString &problem) override;
-    bool endJob(QString &problem) override;
-    void abortJob() override;
+    std::unique_ptr<TargetJob> beginJob(const SheetSetup &setup, const QString &title, QString &problem) override;
 
 private:
     QString m_path;
     QString m_creator;
-    std::unique_ptr<QSaveFile> m_file;
-    std::unique_ptr<QPdfWriter> m_writer;
 };
 
 } // namespace krevol

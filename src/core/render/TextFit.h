@@ -4,9 +4,9 @@
 // A text wider than its box would be cut at the box's edge on paper.
 #include "CalibrationRecord.h"
 
-#include <QList>
-#include <QPainter>
+#include <QRect>
 #include <QString>
+#include <optional>
 
 namespace krevol {
 
@@ -16,14 +16,11 @@ struct TextOverflow
     QString text;
     int widthNeeded = 0;    // page units
     int widthAvailable = 0; // page units
+    int page = 0;           // 0 or 1
+    QRect box;              // the record's box as drawn, page units
 };
 
-// The canvas font becomes the record's: family, size in points, bold,
-// italic, underline and strikeout.
-void applyRecordFont(const CalibrationRecord &record, QPainter &canvas);
-// The width of the text's widest line in the canvas's current font.
-int textWidth(const QPainter &canvas, const QString &text);
-// The width of the text's widest line in the record's font, on a page.
+// The width of the text's widest line in the record's font.
 int textWidthInRecordFont(const CalibrationRecord &record, const QString &text);
 // The overflow of the text in the record's box; an empty text never overflows.
 std::optional<TextOverflow> textOverflow(const CalibrationRecord &record, const QString &text);

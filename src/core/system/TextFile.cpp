@@ -58,11 +58,6 @@ bool TextLineReader::readLine(QString &line)
     return true;
 }
 
-bool TextLineReader::rewind()
-{
-    return m_file.isOpen() && m_file.seek(0);
-}
-
 void TextLineReader::close()
 {
     m_file.close();

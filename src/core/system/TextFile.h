@@ -15,7 +15,6 @@ public:
     bool atEnd() const;
     QString readLine();     // the next line without its line end
     bool readLine(QString &line); // false at the end of the file
-    bool rewind();
     // The byte offset of the next line, and a return to one taken earlier.
     qint64 pos() const { return m_file.pos(); }
     bool seek(qint64 offset) { return m_file.isOpen() && m_file.seek(offset); }

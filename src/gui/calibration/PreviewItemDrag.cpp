@@ -1,6 +1,6 @@
 #include "PreviewItemDrag.h"
 
-#include "Session.h"
+#include "render/DocumentPreview.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,8 +16,9 @@ constexpr int kKeyStep = 10;
 
 } // namespace
 
-PreviewItemDrag::PreviewItemDrag(Session &session, std::array<QLabel *, 2> images, Editor editor, QObject *parent)
-    : QObject(parent), m_session(session), m_images(images), m_editor(std::move(editor))
+PreviewItemDrag::PreviewItemDrag(DocumentPreview &preview, std::array<QLabel *, 2> images, Editor editor,
+                                 QObject *parent)
+    : QObject(parent), m_preview(preview), m_images(images), m_editor(std::move(editor))
 {
 }
 
@@ -50,7 +51,7 @@ int PreviewItemDrag::pageOf(QObject *watched) const
 
 QPointF PreviewItemDrag::pageUnitsAt(int page, QPointF pixel) const
 {
-    const QRectF placed = m_session.previewPageRects.at(page);
+    const QRectF placed = m_preview.pageRect(page);
     const QSize units = m_editor.pageSize();
     if (placed.isEmpty() || units.isEmpty())
         return QPointF(-1, -1);
@@ -160,11 +161,11 @@ bool PreviewItemDrag::step(int dx, int dy)
 
 void PreviewItemDrag::outline(const PlacementBox &box)
 {
-    const QRectF placed = m_session.previewPageRects.at(m_page);
+    const QRectF placed = m_preview.pageRect(m_page);
     const QSize units = m_editor.pageSize();
     const double sx = placed.width() / units.width();
     const double sy = placed.height() / units.height();
-    QImage shown = m_session.previewImages.at(m_page).copy();
+    QImage shown = m_preview.image(m_page).copy();
     QPainter painter(&shown);
     QPen pen(QColor(255, 0, 0), 2, Qt::DashLine);
     painter.setPen(pen);

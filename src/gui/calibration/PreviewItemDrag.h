@@ -16,7 +16,7 @@ class QLabel;
 
 namespace krevol {
 
-class Session;
+class DocumentPreview;
 
 class PreviewItemDrag : public QObject
 {
@@ -34,7 +34,7 @@ public:
         std::function<bool()> canMove;                  // false where the position is not edited
     };
 
-    PreviewItemDrag(Session &session, std::array<QLabel *, 2> images, Editor editor, QObject *parent = nullptr);
+    PreviewItemDrag(DocumentPreview &preview, std::array<QLabel *, 2> images, Editor editor, QObject *parent = nullptr);
 
     // Takes hold of the preview images while the editor is open, lets go after.
     void setActive(bool active);
@@ -55,7 +55,7 @@ private:
     // The preview image of the page with the moved box outlined on it.
     void outline(const PlacementBox &box);
 
-    Session &m_session;
+    DocumentPreview &m_preview;
     std::array<QLabel *, 2> m_images;
     Editor m_editor;
     bool m_active = false;

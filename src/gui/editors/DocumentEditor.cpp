@@ -1,7 +1,7 @@
 #include "DocumentEditor.h"
 
 #include "EditorBackground.h"
-#include "FormFont.h"
+#include "system/Fonts.h"
 #include "Session.h"
 #include "datafile/StudentStore.h"
 #include "documents/DocumentDefinition.h"
