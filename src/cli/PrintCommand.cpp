@@ -1,6 +1,7 @@
 #include "PrintCommand.h"
 
 #include "DocumentArguments.h"
+#include "PrintSides.h"
 #include "Session.h"
 #include "documents/DocumentDefinition.h"
 #include "print/PrintJob.h"
@@ -27,7 +28,7 @@ void printLine(FILE *stream, const QString &text)
 QString printUsage()
 {
     return QStringLiteral("użycie: krevol-przys-cli print PLIK.kbrp --student UCZEŃ --document N --printer DRUKARKA "
-                          "[--preset NAZWA] [--duplex] [--cross-out] [--data-only]\n"
+                          "[--preset NAZWA] [--duplex | --side 1|2] [--cross-out] [--data-only]\n"
                           "       krevol-przys-cli printers");
 }
 
@@ -57,32 +58,37 @@ int printCommand(const QStringList &arguments)
 {
     QString problem;
     const std::optional<DocumentArguments> request =
-        parseDocumentArguments(arguments, {kPrinter}, {kDuplex, kDataOnly}, false, problem);
+        parseDocumentArguments(arguments, {kPrinter, kSideOption}, {kDuplex, kDataOnly}, false, problem);
     if (request && problem.isEmpty() && request->values.value(kPrinter).isEmpty())
         problem = QStringLiteral("podaj drukarkę: --printer DRUKARKA");
     if (!request || !problem.isEmpty())
         return fail(problem + QLatin1Char('\n') + printUsage(), 2);
+    const DocumentDefinition &definition = documentDefinition(request->document);
+    PrintRequest job{.title = request->studentKey + QStringLiteral(" - ") + definition.mainCaption,
+                     .duplex = request->flags.contains(kDuplex),
+                     .interactive = false};
+    problem = readSideOptions(*request, definition.pageCount, job);
+    if (!problem.isEmpty())
+        return fail(problem + QLatin1Char('\n') + printUsage(), 2);
     std::unique_ptr<PrintTarget> target = namedPrinter(request->values.value(kPrinter));
     if (!target)
         return 1;
+    if (const int refused = prepareTurnOver(*target, definition.pageCount, job))
+        return refused;
 
     if (!bFunSprawdzPlikiKatalogi())
         return 1;
-    const std::optional<MarginPreset> preset = chosenPreset(request->preset, problem);
+    const std::optional<MarginPreset> preset =
+        chosenPreset(request->preset, definition.pageCount, definition.portrait, problem);
     if (!preset)
         return fail(problem);
+    job.preset = *preset;
     Session session;
     if (const int failed = fillDocument(session, *request))
         return failed;
     CurrentDocument document(session.document(request->document),
                              {.dataOnly = request->flags.contains(kDataOnly), .crossOutEmpty = request->crossOut});
-    return printDocuments(*target, document,
-                          {.title = request->studentKey + QStringLiteral(" - ") + document.definition().mainCaption,
-                           .preset = *preset,
-                           .duplex = request->flags.contains(kDuplex),
-                           .interactive = false})
-        ? 0
-        : 1;
+    return printDocuments(*target, document, job) ? 0 : 1;
 }
 
 } // namespace krevol

@@ -59,7 +59,9 @@ int writePng(const Session &session, const DocumentArguments &request, int page,
 int writePdf(const Session &session, const DocumentArguments &request, const QString &out)
 {
     QString problem;
-    const std::optional<MarginPreset> preset = chosenPreset(request.preset, problem);
+    const DocumentDefinition &definition = documentDefinition(request.document);
+    const std::optional<MarginPreset> preset =
+        chosenPreset(request.preset, definition.pageCount, definition.portrait, problem);
     if (!preset)
         return fail(problem);
     CurrentDocument document(session.document(request.document), {.crossOutEmpty = request.crossOut});

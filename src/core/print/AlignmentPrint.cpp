@@ -21,6 +21,8 @@ public:
     bool portrait() const override { return true; }
     QString label(int) const override { return QString(); }
     QString turnOverMessage() const override { return kAlignmentTurnOverMessage; }
+    // The sheet measures whatever rectangles the preset has.
+    bool fitsAnyPreset() const override { return true; }
 
     bool draw(int, PageChoice pages, PageTarget &target, QStringList &) override
     {

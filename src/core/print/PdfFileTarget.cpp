@@ -1,21 +1,27 @@
 #include "PdfFileTarget.h"
 
 #include "render/PrintGeometry.h"
+#include "system/SideFileDevice.h"
 
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace krevol {
 namespace {
 
+QString notWritten(const QString &path, int code)
+{
+    return QStringLiteral("nie można zapisać pliku ") + path + QStringLiteral("\nKod błędu: ") + QString::number(code);
+}
+
+// A job drawn into the side file, put in place of the PDF on delivery.
 class PdfFileJob : public TargetJob
 {
 public:
-    PdfFileJob(const QString &path, std::unique_ptr<QSaveFile> file, const QString &creator, const SheetSetup &setup,
+    PdfFileJob(std::unique_ptr<SideFileDevice> file, const QString &creator, const SheetSetup &setup,
                const QString &title)
-        : m_path(path), m_file(std::move(file)), m_writer(std::make_unique<QPdfWriter>(m_file.get()))
+        : m_file(std::move(file)), m_writer(std::make_unique<QPdfWriter>(m_file.get()))
     {
         m_writer->setCreator(creator);
         m_writer->setTitle(title);
@@ -27,35 +33,30 @@ public:
     ~PdfFileJob() override
     {
         m_writer.reset();
-        if (m_file)
-            m_file->cancelWriting();
+        m_file.reset(); // a side file never committed goes with it
     }
 
     QPagedPaintDevice *device() override { return m_writer.get(); }
 
     bool complete(QString &problem) override
     {
-        m_writer.reset(); // the painter has ended: the PDF is whole in the side file
-        if (m_file->error() == QFileDevice::NoError && m_file->flush())
+        m_writer.reset(); // the painter has ended: the whole PDF has gone to the device
+        if (m_file->error() == 0)
             return true;
-        problem = QStringLiteral("nie można zapisać pliku ") + m_path + QStringLiteral(" (") + m_file->errorString()
-            + QLatin1Char(')');
+        problem = notWritten(m_file->target(), m_file->error());
         return false;
     }
 
     bool deliver(QString &problem) override
     {
-        const bool committed = m_file->commit();
+        const FileResult committed = m_file->commit();
         if (!committed)
-            problem = QStringLiteral("nie można zapisać pliku ") + m_path + QStringLiteral(" (")
-                + m_file->errorString() + QLatin1Char(')');
-        m_file.reset();
-        return committed;
+            problem = notWritten(m_file->target(), committed.code);
+        return bool(committed);
     }
 
 private:
-    QString m_path;
-    std::unique_ptr<QSaveFile> m_file;
+    std::unique_ptr<SideFileDevice> m_file;
     std::unique_ptr<QPdfWriter> m_writer;
 };
 
@@ -67,14 +68,13 @@ PdfFileTarget::PdfFileTarget(QString path, QString creator) : m_path(std::move(p
 
 std::unique_ptr<TargetJob> PdfFileTarget::beginJob(const SheetSetup &setup, const QString &title, QString &problem)
 {
-    auto file = std::make_unique<QSaveFile>(m_path);
-    file->setDirectWriteFallback(false);
+    auto file = std::make_unique<SideFileDevice>(m_path);
     if (!file->open(QIODevice::WriteOnly)) {
-        problem = QStringLiteral("nie można utworzyć pliku ") + m_path + QStringLiteral(" (") + file->errorString()
-            + QLatin1Char(')');
+        problem = QStringLiteral("nie można utworzyć pliku ") + m_path + QStringLiteral("\nKod błędu: ")
+            + QString::number(file->error());
         return nullptr;
     }
-    return std::make_unique<PdfFileJob>(m_path, std::move(file), m_creator, setup, title);
+    return std::make_unique<PdfFileJob>(std::move(file), m_creator, setup, title);
 }
 
 } // namespace krevol

@@ -1,9 +1,9 @@
 #pragma once
 // A print target that writes the job to a PDF file: the whole A4 sheet is
 // the page (no unprintable margin, so the offset is 0). The file is written
-// beside its target and renamed into place only when delivered, so a failed,
-// cancelled or refused job never leaves a half-written PDF, and the old file
-// stays whole.
+// beside its target and renamed into place only when delivered, every byte
+// of it written and synced, so a failed, cancelled or refused job (a full
+// disk among them) leaves the old file as it was.
 #include "PrintTarget.h"
 
 namespace krevol {

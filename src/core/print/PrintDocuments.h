@@ -29,6 +29,9 @@ public:
     // What the user is asked to turn over between the two jobs of a print
     // without duplex; "" for a certificate or a stack of them.
     virtual QString turnOverMessage() const { return QString(); }
+    // Whether any rectangles of a preset will do (the alignment sheet measures
+    // what it is given); a document's pages must lie in the preset as they lie.
+    virtual bool fitsAnyPreset() const { return false; }
 };
 
 class PrintProgress

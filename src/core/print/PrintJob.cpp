@@ -31,6 +31,16 @@ struct JobPlan
     QList<int> order;
 };
 
+// The pages (0, 1) of each document that the print takes.
+QList<int> printedPages(PrintSides sides, int pageCount)
+{
+    if (sides == PrintSides::SecondOnly)
+        return pageCount > 1 ? QList<int>{1} : QList<int>{};
+    if (sides == PrintSides::FirstOnly || pageCount == 1)
+        return {0};
+    return {0, 1};
+}
+
 // Where the job stands among all the drawings of the print, for the progress.
 struct JobProgress
 {
@@ -138,23 +148,62 @@ bool acceptCutTexts(const QStringList &cut, bool interactive)
         == MessageAnswer::Yes;
 }
 
+// Waits for the sheets to be turned over between two jobs; false stops the print.
+bool sheetsTurnedOver(const PrintRequest &request, const PrintDocuments &documents)
+{
+    if (request.waitForTurnOver)
+        return request.waitForTurnOver(turnOverMessage(documents));
+    if (request.interactive)
+        runtime::prompter().message(turnOverMessage(documents), kTurnOverCaption, MessageIcon::Warning,
+                                    MessageButtons::Ok);
+    return true;
+}
+
 } // namespace
+
+QString turnOverMessage(const PrintDocuments &documents)
+{
+    if (!documents.turnOverMessage().isEmpty())
+        return documents.turnOverMessage();
+    return documents.count() > 1 ? kTurnOverStackMessage : kTurnOverMessage;
+}
+
+bool turnsSheetsOver(const PrintTarget &target, const PrintRequest &request, int pageCount)
+{
+    return printedPages(request.sides, pageCount).size() == 2 && !(request.duplex && target.canPrintDuplex());
+}
 
 bool printDocuments(PrintTarget &target, PrintDocuments &documents, const PrintRequest &request,
                     PrintProgress *watcher)
 {
+    const QList<int> pages = printedPages(request.sides, documents.pageCount());
+    if (pages.isEmpty()) {
+        reportPrintFailure(target.name(), QStringLiteral("dokument ma tylko jedną stronę"));
+        return false;
+    }
+    // Nothing reaches the paper through a preset that would misplace it.
+    const QString unfit = presetProblemForPages(
+        request.preset, pages, documents.fitsAnyPreset() ? std::nullopt : std::optional<bool>(documents.portrait()));
+    if (!unfit.isEmpty()) {
+        reportError(unfit);
+        return false;
+    }
     QList<int> order;
     for (int i = 0; i < documents.count(); ++i)
         order << i;
     if (order.isEmpty())
         return true;
+    QList<int> secondOrder = order;
+    if (request.secondPages == SecondPagesOrder::Reversed)
+        std::reverse(secondOrder.begin(), secondOrder.end());
     SheetSetup setup{documents.portrait(), request.duplex};
     std::vector<JobPlan> plans;
-    if (documents.pageCount() == 1) {
+    if (pages.size() == 1) {
         setup.duplex = false;
-        plans.push_back({PageChoice::FirstOnly, order});
+        plans.push_back(pages.first() == 0 ? JobPlan{PageChoice::FirstOnly, order}
+                                           : JobPlan{PageChoice::SecondOnly, secondOrder});
     } else {
-        if (setup.duplex && !target.canPrintDuplex()) {
+        if (setup.duplex && turnsSheetsOver(target, request, documents.pageCount())) {
             // Printing one side only would waste the form: the pages go as two
             // jobs with the sheet turned over by hand, and the user is told why.
             reportWarning(QStringLiteral("Drukarka ") + target.name()
@@ -166,9 +215,6 @@ bool printDocuments(PrintTarget &target, PrintDocuments &documents, const PrintR
         if (setup.duplex) {
             plans.push_back({PageChoice::All, order});
         } else {
-            QList<int> secondOrder = order;
-            if (request.secondPages == SecondPagesOrder::Reversed)
-                std::reverse(secondOrder.begin(), secondOrder.end());
             plans.push_back({PageChoice::FirstOnly, order});
             plans.push_back({PageChoice::SecondOnly, secondOrder});
         }
@@ -191,11 +237,8 @@ bool printDocuments(PrintTarget &target, PrintDocuments &documents, const PrintR
     if (!acceptCutTexts(cutInOrder, request.interactive))
         return false;
     for (std::size_t i = 0; i < jobs.size(); ++i) {
-        if (i > 0 && request.interactive)
-            runtime::prompter().message(!documents.turnOverMessage().isEmpty() ? documents.turnOverMessage()
-                                        : order.size() > 1                   ? kTurnOverStackMessage
-                                                                             : kTurnOverMessage,
-                                        kTurnOverCaption, MessageIcon::Warning, MessageButtons::Ok);
+        if (i > 0 && !sheetsTurnedOver(request, documents))
+            return false;
         QString problem;
         if (!jobs[i]->deliver(problem)) {
             reportPrintFailure(target.name(), problem);
