@@ -24,9 +24,15 @@ bool TFGlowna::renderPreview(const DocumentDefinition &document)
 void TFGlowna::followPreview(const RenderResult &result, int pageCount)
 {
     m_previewPanel->setSecondPageVisible(pageCount > 1);
-    if (result.selected)
-        if (const std::optional<PreviewScroll> scroll = previewScrollFor(*result.selected))
-            m_previewPanel->scrollTo(*scroll);
+    if (!result.selected)
+        return;
+    const std::optional<PreviewScroll> scroll = previewScrollFor(*result.selected);
+    if (!scroll)
+        return;
+    if (m_preview->scrollHeld())
+        m_previewPanel->showPage(scroll->tab);
+    else
+        m_previewPanel->scrollTo(*scroll);
 }
 
 void TFGlowna::showPreviewImages()

@@ -1,4 +1,5 @@
 #include "ScanFormsDialog.h"
+#include "FormOpening.h"
 
 #include "system/Runtime.h"
 
@@ -22,6 +23,7 @@ constexpr int kThumbnailPdfDpi = 24;
 TFSkany::TFSkany(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TFSkany"));
+    new FormOpening(this, [this] { FormShow(); });
     setWindowTitle(kScanCaption);
     auto *column = new QVBoxLayout(this);
     auto *hint = new QLabel(QStringLiteral("Skan czystego formularza (PNG, JPEG albo jednostronicowy PDF) całego "
@@ -59,12 +61,10 @@ TFSkany::TFSkany(QWidget *parent) : QDialog(parent)
     column->addWidget(buttons);
 }
 
-void TFSkany::showEvent(QShowEvent *event)
+void TFSkany::FormShow()
 {
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        for (Row &row : m_rows)
-            showThumbnail(row);
+    for (Row &row : m_rows)
+        showThumbnail(row);
 }
 
 void TFSkany::showThumbnail(Row &row)

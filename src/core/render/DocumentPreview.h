@@ -26,6 +26,11 @@ public:
     void blank();
     // Asks the window to show tab page `page` (0 or 1).
     void turnTo(int page) { emit pageWanted(page); }
+    // While the user points at an item on the preview (a click or a drag) the
+    // item is in view: the window turns to its page but leaves the scroll
+    // boxes where they are, under the mouse.
+    void holdScroll(bool held) { m_scrollHeld = held; }
+    bool scrollHeld() const { return m_scrollHeld; }
 
     const QImage &image(int page) const { return m_images.images.at(page); }
     // Where the page lies on its image.
@@ -40,6 +45,7 @@ signals:
 private:
     DocumentRenderer m_renderer;
     PreviewImages m_images;
+    bool m_scrollHeld = false;
 };
 
 } // namespace krevol

@@ -95,6 +95,13 @@ RenderResult DocumentRenderer::vFunRysujSwiadectwo(const RenderRequest &request,
 
     m_resources.fonts.trim();
     result.drawn = true;
+    // Lines a memo of the file held beyond its limit were left out on
+    // reading: they are not printed either, and are told with the texts cut
+    // on paper. A print in two jobs (first pages, then second pages) tells
+    // them once, with the first pages.
+    if (includesPage(request.pages, 0))
+        for (const ItemValues::CutLines &cut : document.cutOnRead())
+            result.overflows.append({.recordName = cut.itemName, .text = cut.lines.join(QLatin1Char(' '))});
     for (int page = 0; page < style.pageCount; ++page) {
         if (!includesPage(request.pages, page))
             continue;

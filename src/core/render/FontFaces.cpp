@@ -2,6 +2,7 @@
 
 #include "CalibrationRecord.h"
 #include "CanvasText.h"
+#include "TextFit.h"
 #include "system/Fonts.h"
 
 #include <QFontMetricsF>
@@ -12,6 +13,21 @@ namespace {
 // More fonts or texts than these and the store is emptied between renders.
 constexpr qsizetype kMostFaces = 256;
 constexpr qsizetype kMostTextsPerFace = 4096;
+// A line up to this long is measured whole; a longer one in pieces of this
+// length (a kerning pair across a cut is left out: a fraction of a unit), so
+// that no single measurement overflows the font machinery's 32-bit widths.
+constexpr qsizetype kMeasuredWhole = 4096;
+// A line longer than this is wider than any box on a page, whatever its
+// font: it is not measured at all.
+constexpr qsizetype kMeasuredAtMost = 64 * 1024;
+
+// A carriage return takes no room.
+QString unbroken(QStringView piece)
+{
+    QString text = piece.toString();
+    text.remove(QLatin1Char('\r'));
+    return text;
+}
 
 } // namespace
 
@@ -67,15 +83,31 @@ int FontFace::advance(const QString &line)
     return width;
 }
 
+int FontFace::lineWidth(QStringView line)
+{
+    if (line.size() > kMeasuredAtMost)
+        return kWiderThanAnyBox;
+    if (line.size() <= kMeasuredWhole)
+        return advance(unbroken(line));
+    qint64 width = 0;
+    for (qsizetype from = 0; from < line.size() && width <= canvas_text::kCoordinateLimit; from += kMeasuredWhole)
+        width += m_metrics.horizontalAdvance(unbroken(line.mid(from, kMeasuredWhole)));
+    return int(std::min<qint64>(width, kWiderThanAnyBox));
+}
+
 int FontFace::textWidth(const QString &text)
 {
-    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+    if (text.size() <= kMeasuredWhole && !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
         return advance(text);
-    QString unbroken = text;
-    unbroken.remove(QLatin1Char('\r'));
     int widest = 0;
-    for (const QString &line : unbroken.split(QLatin1Char('\n')))
-        widest = std::max(widest, advance(line));
+    qsizetype start = 0;
+    while (start <= text.size() && widest < kWiderThanAnyBox) {
+        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+        if (end < 0)
+            end = text.size();
+        widest = std::max(widest, lineWidth(QStringView(text).mid(start, end - start)));
+        start = end + 1;
+    }
     return widest;
 }
 

@@ -53,7 +53,7 @@ public:
     // The advance of one line of text; measured once per text.
     int advance(const QString &line);
     // The width of the text's widest line (carriage returns dropped, line
-    // feeds breaking it).
+    // feeds breaking it), at most kWiderThanAnyBox however long the text.
     int textWidth(const QString &text);
 
     // A dot of a dotted line: the ink of the font's full stop, its diameter
@@ -66,6 +66,9 @@ public:
     const Dot &dot();
 
 private:
+    // One line's width, a long line measured in pieces, a very long one not at all.
+    int lineWidth(QStringView line);
+
     QFont m_font;
     QFontMetrics m_metrics;
     int m_ascent = 0;

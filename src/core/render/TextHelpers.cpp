@@ -22,13 +22,14 @@ constexpr int kJustifyFromBlanks = 5;
 void noteOverflow(CalibrationPass &pass, FontFace &face, const QString &text, int page)
 {
     const CalibrationRecord &r = pass.record();
-    const qint64 available = qint64(r.x2) - r.x1;
+    // Held within the limit, as the text's width is: a text too long to
+    // measure never fits.
+    const int available = int(std::clamp<qint64>(qint64(r.x2) - r.x1, 0, kCoordinateLimit));
     const int needed = face.textWidth(text);
     if (needed <= available)
         return;
     const QRect box = boxRect(r.x1, r.y1, r.x2, r.y2);
-    pass.result().overflows.append(
-        {r.name, text, needed, int(std::clamp<qint64>(available, 0, kCoordinateLimit)), page, box});
+    pass.result().overflows.append({r.name, text, needed, available, page, box});
     if (pass.request().mode != RenderMode::Preview || !pass.draws(page))
         return;
     QPainter &canvas = pass.canvas();

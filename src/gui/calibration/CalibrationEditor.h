@@ -5,6 +5,7 @@
 // red. The calibration file on disk is the only store: every command writes
 // it and draws the preview again.
 #include "calibration/CalibrationSteps.h"
+#include "calibration/CalibrationUndo.h"
 #include "render/CalibrationFile.h"
 #include "render/CalibrationRecord.h"
 
@@ -85,6 +86,7 @@ public:
     QCheckBox *PodkreslenieCheckBox = nullptr;
     QCheckBox *PrzekreslenieCheckBox = nullptr;
     QPushButton *PrzywrocUstawieniaButton = nullptr;
+    QPushButton *CofnijButton = nullptr; // takes back the editor's last write of the shown document
     QPushButton *SaveButton = nullptr;
     QPushButton *CloseButton = nullptr;
     QPushButton *ZastosujGrupa0Button = nullptr;
@@ -108,10 +110,10 @@ public slots:
     // "Zastosuj" of group `group` (0 to 3): the core's vFunZastosujGrupowo, then the preview.
     void ZastosujGrupaButtonClick(int group);
     void PrzywrocUstawieniaButtonClick();
+    void CofnijButtonClick();
     void CloseButtonClick();
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void done(int result) override; // FormClose
     bool eventFilter(QObject *watched, QEvent *event) override; // X1EditKeyDown
 
@@ -120,6 +122,7 @@ private:
     QPushButton *groupButton(int group) const;
     void showPreview();
     void fillFontNames();
+    void showFontName(const QString &name);
     void fillDocumentTypes();
     void placeAtScreenLeft();
     // The record's values shown in the controls.
@@ -135,12 +138,15 @@ private:
     void showBox(const PlacementBox &box);
     // Shown modally, or beside the live preview when one is attached.
     void run();
+    // "Cofnij" may be used when a write of the shown document can be taken back.
+    void updateUndoButton();
 
     Session &m_session;
     DocumentPreview &m_preview;
     // The record shown in the controls, written by "Zastosuj".
     CalibrationRecord m_record;
     PreviewItemDrag *m_drag = nullptr;
+    CalibrationUndo m_undo;
     std::function<void(bool)> m_lockMainWindow;
 };
 

@@ -1,4 +1,5 @@
 #include "PrintDialog.h"
+#include "FormOpening.h"
 
 #include "AlignmentDialog.h"
 #include "PrintProgressDialog.h"
@@ -31,6 +32,7 @@ const QString TFDrukuj::kPdfEntry = QStringLiteral("Plik PDF…");
 TFDrukuj::TFDrukuj(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TFDrukuj"));
+    new FormOpening(this, [this] { FormShow(); });
     setWindowTitle(QStringLiteral("Drukowanie"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::CustomizeWindowHint);
@@ -82,12 +84,6 @@ void TFDrukuj::setBatch(ClassBatch *batch)
     for (QWidget *option : batchOptions)
         option->setVisible(batch != nullptr);
     setFixedSize(608, batch ? 344 : 284);
-}
-
-void TFDrukuj::showEvent(QShowEvent *event)
-{
-    FormShow();
-    QDialog::showEvent(event);
 }
 
 MarginTexts TFDrukuj::marginTexts() const
