@@ -105,6 +105,7 @@ public slots:
     void UpSpeedButtonClick();
     void DownSpeedButtonClick();
     void UpFontSizeSpeedButtonClick();
+    // "Buttn": the designed name of this handler, spelt so on purpose.
     void DownFontSizeSpeedButtnClick();
     void SaveButtonClick();
     // "Zastosuj" of group `group` (0 to 3): the core's vFunZastosujGrupowo, then the preview.
