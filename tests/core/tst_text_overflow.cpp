@@ -240,6 +240,49 @@ private slots:
         QCOMPARE(checked.exitCode, 1);
         QCOMPARE(checked.out, "Nowak Anna\tMEN-I/41b/2 arkusz ocen str. 5\t" + memo + "\tOcena\tocena 5 ocena 6\n");
     }
+
+    // A memo's lines left out on reading are told by the render of the
+    // memo's page: a certificate printed as two jobs (first pages, then
+    // second pages) tells them once, a print of the second pages alone too.
+    void memoLinesLeftOutOnReadingAreToldWithTheirPage_data()
+    {
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<int>("told");
+        QTest::newRow("both pages") << int(PageChoice::All) << 1;
+        QTest::newRow("first pages") << int(PageChoice::FirstOnly) << 0;
+        QTest::newRow("second pages") << int(PageChoice::SecondOnly) << 1;
+    }
+
+    void memoLinesLeftOutOnReadingAreToldWithTheirPage()
+    {
+        QFETCH(int, pages);
+        QFETCH(int, told);
+        TestEnvironment env;
+        const QString file = env.root() + "/klasa.kbrp";
+        const QString memo = QStringLiteral("ZMIENNA_Zachowanie_STR2_DATA_MEMO"); // four lines at most
+        env.prepareWorkingFolder();
+        Session session;
+        session.setWorkingCopyPath(file);
+        setStudent(session.student(), "Nowak", "Anna");
+        QVERIFY(StudentStore(session).bFunDopiszUcznia("Nowak Anna"));
+        QStringList lines = readLines(file);
+        const qsizetype at = lines.indexOf(documentDefinition(0).closingLine());
+        QVERIFY(at > 0);
+        for (int i = 6; i >= 1; --i)
+            lines.insert(at, fieldLine(memo, QStringLiteral("linia %1").arg(i)));
+        writeLines(file, lines);
+        QVERIFY(StudentStore(session).bFunWczytajUcznia("Nowak Anna"));
+        const RenderResult result = renderOntoSpies({.document = &session.document(0),
+                                                     .mode = RenderMode::Measure,
+                                                     .pages = PageChoice(pages)})
+                                        .result;
+        QVERIFY(result.drawn);
+        const qsizetype found = std::count_if(result.overflows.cbegin(), result.overflows.cend(),
+                                              [&](const TextOverflow &cut) { return cut.recordName == memo; });
+        QCOMPARE(int(found), told);
+        if (told)
+            QCOMPARE(result.overflows.first().text, QStringLiteral("linia 5 linia 6"));
+    }
 };
 
 QTEST_MAIN(TextOverflowTest)

@@ -4,6 +4,7 @@
 #include "CalibrationPass.h"
 #include "PageTarget.h"
 #include "RenderFiles.h"
+#include "SelectionHighlight.h"
 #include "documents/DocumentModel.h"
 #include "system/ErrorReport.h"
 #include "system/ProgramLog.h"
@@ -97,11 +98,14 @@ RenderResult DocumentRenderer::vFunRysujSwiadectwo(const RenderRequest &request,
     result.drawn = true;
     // Lines a memo of the file held beyond its limit were left out on
     // reading: they are not printed either, and are told with the texts cut
-    // on paper. A print in two jobs (first pages, then second pages) tells
-    // them once, with the first pages.
-    if (includesPage(request.pages, 0))
-        for (const ItemValues::CutLines &cut : document.cutOnRead())
-            result.overflows.append({.recordName = cut.itemName, .text = cut.lines.join(QLatin1Char(' '))});
+    // on paper, by the render of the memo's page (a print in two jobs tells
+    // them once).
+    for (const ItemValues::CutLines &cut : document.cutOnRead()) {
+        const int page = style.pageCount > 1 ? pageOfItemName(cut.itemName) : 0;
+        if (includesPage(request.pages, page))
+            result.overflows.append(
+                {.recordName = cut.itemName, .text = cut.lines.join(QLatin1Char(' ')), .page = page});
+    }
     for (int page = 0; page < style.pageCount; ++page) {
         if (!includesPage(request.pages, page))
             continue;

@@ -10,12 +10,12 @@ constexpr qint64 kTallBox = 100;
 // Beyond this X1 the preview scrolls sideways to the selected item.
 constexpr qint64 kHorizontalScrollFrom = 500;
 
-int tabOfName(const QString &name)
+} // namespace
+
+int pageOfItemName(const QString &name)
 {
     return name.contains(QLatin1String("STR2")) ? 1 : 0;
 }
-
-} // namespace
 
 namespace highlight {
 
@@ -34,11 +34,11 @@ std::optional<PreviewScroll> previewScrollFor(const SelectedItem &item)
     switch (item.kind) {
     case SelectedKind::Text: {
         const bool tall = qint64(item.y2) - item.y1 > kTallBox;
-        return PreviewScroll{tabOfName(item.name), saturate32(tall ? item.y2 / 2 : qint64(item.y2) * 2 / 3), true,
+        return PreviewScroll{pageOfItemName(item.name), saturate32(tall ? item.y2 / 2 : qint64(item.y2) * 2 / 3), true,
                              item.x1 > kHorizontalScrollFrom ? item.x1 : 0};
     }
     case SelectedKind::DottedLine:
-        return PreviewScroll{tabOfName(item.name), saturate32(qint64(item.y2) * 2 / 3), true, std::nullopt};
+        return PreviewScroll{pageOfItemName(item.name), saturate32(qint64(item.y2) * 2 / 3), true, std::nullopt};
     case SelectedKind::Graphic:
         return PreviewScroll{0, item.y2 / 2, false, std::nullopt};
     case SelectedKind::Frame:

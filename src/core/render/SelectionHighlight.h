@@ -8,6 +8,9 @@
 
 namespace krevol {
 
+// The page an item's name places it on: 1 for a name holding "STR2", else 0.
+int pageOfItemName(const QString &name);
+
 namespace highlight {
 
 // A red rectangle with the edges given; the pen goes back to black.
