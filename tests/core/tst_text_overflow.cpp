@@ -49,6 +49,25 @@ bool hasRed(const QImage &image)
     return false;
 }
 
+// A class file of one student, "Nowak Anna", whose memo `memo` of document
+// `document` holds six lines ("PREFIX 1" to "PREFIX 6").
+bool writeClassWithLongMemo(Session &session, const QString &file, int document, const QString &memo,
+                            const QString &prefix)
+{
+    session.setWorkingCopyPath(file);
+    setStudent(session.student(), "Nowak", "Anna");
+    if (!StudentStore(session).bFunDopiszUcznia("Nowak Anna"))
+        return false;
+    QStringList lines = readLines(file);
+    const qsizetype at = lines.indexOf(documentDefinition(document).closingLine());
+    if (at <= 0)
+        return false;
+    for (int i = 6; i >= 1; --i)
+        lines.insert(at, fieldLine(memo, prefix + QStringLiteral(" %1").arg(i)));
+    writeLines(file, lines);
+    return true;
+}
+
 } // namespace
 
 class TextOverflowTest : public QObject
@@ -226,16 +245,8 @@ private slots:
         const QString memo = QStringLiteral("ZMIENNA_Ocena1_STR1_DATA_MEMO");
         {
             Session session;
-            session.setWorkingCopyPath(file);
-            setStudent(session.student(), "Nowak", "Anna");
-            QVERIFY(StudentStore(session).bFunDopiszUcznia("Nowak Anna"));
+            QVERIFY(writeClassWithLongMemo(session, file, 9, memo, QStringLiteral("ocena")));
         }
-        QStringList lines = readLines(file);
-        const qsizetype at = lines.indexOf(documentDefinition(9).closingLine());
-        QVERIFY(at > 0);
-        for (int i = 6; i >= 1; --i)
-            lines.insert(at, fieldLine(memo, QStringLiteral("ocena %1").arg(i)));
-        writeLines(file, lines);
         const CliRun checked = runCli(env, {"check", file, "--document", "9"});
         QCOMPARE(checked.exitCode, 1);
         QCOMPARE(checked.out, "Nowak Anna\tMEN-I/41b/2 arkusz ocen str. 5\t" + memo + "\tOcena\tocena 5 ocena 6\n");
@@ -262,15 +273,7 @@ private slots:
         const QString memo = QStringLiteral("ZMIENNA_Zachowanie_STR2_DATA_MEMO"); // four lines at most
         env.prepareWorkingFolder();
         Session session;
-        session.setWorkingCopyPath(file);
-        setStudent(session.student(), "Nowak", "Anna");
-        QVERIFY(StudentStore(session).bFunDopiszUcznia("Nowak Anna"));
-        QStringList lines = readLines(file);
-        const qsizetype at = lines.indexOf(documentDefinition(0).closingLine());
-        QVERIFY(at > 0);
-        for (int i = 6; i >= 1; --i)
-            lines.insert(at, fieldLine(memo, QStringLiteral("linia %1").arg(i)));
-        writeLines(file, lines);
+        QVERIFY(writeClassWithLongMemo(session, file, 0, memo, QStringLiteral("linia")));
         QVERIFY(StudentStore(session).bFunWczytajUcznia("Nowak Anna"));
         const RenderResult result = renderOntoSpies({.document = &session.document(0),
                                                      .mode = RenderMode::Measure,
