@@ -1,8 +1,10 @@
 // A whole class in one PDF: pages per second and peak resident memory for
 // classes of 40 and 400 fully filled students (the batch as the print dialog
-// runs it: the overflow check over every student, then the job), beside a
-// plain Qt program writing as many pages of 80 positioned texts into one
-// PDF; and the click on a certificate in a 40-student tree.
+// runs it: one job, the texts that would be cut found while it is drawn),
+// beside a plain Qt program writing as many pages of 80 positioned texts
+// into one PDF; and the click on a certificate in a 40-student tree.
+// bench/fair_limit.sh measures the batch and the click in instructions
+// against the fair limit.
 #include "BenchWorkingFolder.h"
 #include "ModelFixtures.h"
 #include "PlainTextPages.h"
@@ -11,11 +13,10 @@
 #include "datafile/StudentStore.h"
 #include "print/ClassBatch.h"
 #include "print/PdfFileTarget.h"
-#include "print/PrintDocuments.h"
 #include "print/PrintJob.h"
 #include "render/DocumentRenderer.h"
-#include "render/PageSurfaces.h"
 #include "render/MarginPresets.h"
+#include "render/Preview.h"
 #include "system/Folders.h"
 #include "system/HeadlessPlatform.h"
 #include "system/Runtime.h"
@@ -69,23 +70,33 @@ MarginPreset firstPreset()
     return presets.preset(presets.chooseName(QString())).value_or(MarginPreset{});
 }
 
+QStringList studentKeys(int students)
+{
+    QStringList keys;
+    for (int i = 0; i < students; ++i)
+        keys << studentKey(i);
+    return keys;
+}
+
+// The batch of document 0 for every student of the file, both sides in one
+// job, nobody asked.
+bool printClass(const QString &file, int students, const QString &pdf)
+{
+    Session session;
+    session.setWorkingCopyPath(file);
+    ClassBatch batch(session, 0, studentKeys(students), {.crossOutEmpty = true});
+    PdfFileTarget target(pdf);
+    return batch.open()
+        && printDocuments(target, batch,
+                          {.title = QStringLiteral("Klasa"), .preset = firstPreset(), .duplex = true, .interactive = false});
+}
+
 // Seconds for the batch of document 0 for every student of the file.
 double batchSeconds(const QString &file, int students, const QString &pdf)
 {
     QElapsedTimer timer;
     timer.start();
-    Session session;
-    session.setWorkingCopyPath(file);
-    session.crossOutEmpty = true;
-    QStringList keys;
-    for (int i = 0; i < students; ++i)
-        keys << studentKey(i);
-    ClassBatch batch(session, 0, keys);
-    batch.open();
-    PrintRequest request{2, true, firstPreset(), QStringLiteral("Klasa"), false, *batch.overflows()};
-    request.overflows.clear();
-    PdfFileTarget target(pdf);
-    if (!runPrintJob(target, batch, request))
+    if (!printClass(file, students, pdf))
         std::fprintf(stderr, "the batch failed\n");
     return timer.nsecsElapsed() / 1e9;
 }
@@ -99,35 +110,14 @@ double cpuSeconds()
     return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-// One student's drawn pages handed to the job again and again: what the
-// replay onto the PDF's pages and the PDF itself cost without loading or drawing.
-class SameDocumentRepeated : public PrintDocuments
-{
-public:
-    SameDocumentRepeated(const PageSurfaces &pages, int count) : m_pages(pages), m_count(count) {}
-    int count() const override { return m_count; }
-    bool portrait() const override { return m_pages.portrait(); }
-    QString label(int) const override { return QString(); }
-    const PageSurfaces *draw(int) override { return &m_pages; }
-
-private:
-    const PageSurfaces &m_pages;
-    int m_count;
-};
-
 // Where a batch's time goes, per student, in processor milliseconds: loading
-// the student, drawing the pages (loading included), the overflow check, and
-// the whole job (drawing, replay onto the PDF's pages and writing it).
+// the student, measuring its texts (the whole render without drawing), and
+// the whole job (loading, drawing straight onto the PDF's pages, writing it).
 void printPhases(const QString &file, int students, const QString &pdf)
 {
-    QStringList keys;
-    for (int i = 0; i < students; ++i)
-        keys << studentKey(i);
+    const QStringList keys = studentKeys(students);
     Session session;
     session.setWorkingCopyPath(file);
-    session.crossOutEmpty = true;
-    ClassBatch batch(session, 0, keys);
-    batch.open();
     const auto perStudent = [&](auto &&work) {
         const double start = cpuSeconds();
         work();
@@ -139,27 +129,17 @@ void printPhases(const QString &file, int students, const QString &pdf)
         for (const QString &key : keys)
             loader.load(key);
     });
-    const double draw = perStudent([&] {
-        for (int i = 0; i < students; ++i)
-            batch.draw(i);
+    DocumentRenderer renderer;
+    const double measure = perStudent([&] {
+        for (const QString &key : keys) {
+            loader.load(key);
+            renderer.vFunRysujSwiadectwo({.document = &session.document(0), .mode = RenderMode::Measure}, nullptr);
+        }
     });
-    const double check = perStudent([&] { batch.overflows(); });
-    // Both sides in one job, as a duplex print dialog sends it, nobody asked.
-    const auto printAll = [&](PrintDocuments &documents) {
-        PrintRequest request;
-        request.preset = firstPreset();
-        request.duplex = true;
-        request.interactive = false;
-        PdfFileTarget target(pdf);
-        runPrintJob(target, documents, request);
-    };
-    const double job = perStudent([&] { printAll(batch); });
-    batch.draw(0);
-    SameDocumentRepeated repeated(session.pages, students);
-    const double replay = perStudent([&] { printAll(repeated); });
-    std::printf("\nper student, %d students, processor ms: load %.2f, draw %.2f (load included), overflow check "
-                "%.2f, job %.2f (draw included); replay alone %.2f (one drawing put on every student's pages)\n",
-                students, load, draw, check, job, replay);
+    const double job = perStudent([&] { printClass(file, students, pdf); });
+    std::printf("\nper student, %d students, processor ms: load %.2f, measure %.2f (load included), job %.2f "
+                "(load and drawing included)\n",
+                students, load, measure, job);
 }
 
 double plainQtSeconds(const QString &pdf, int pages)
@@ -176,14 +156,16 @@ double medianClickMs(const QString &file, int students, int runs)
 {
     Session session;
     session.setWorkingCopyPath(file);
-    session.crossOutEmpty = true;
     StudentStore store(session);
+    DocumentRenderer renderer; // the window's: kept from click to click
+    PreviewImages preview;
     std::vector<double> clicks;
     for (int run = 0; run < runs + 3; ++run) {
         QElapsedTimer timer;
         timer.start();
         store.bFunWczytajUcznia(studentKey(run % students));
-        renderDocument(session, 0, 0);
+        drawPreview(renderer, {.document = &session.document(0), .mode = RenderMode::Preview, .crossOutEmpty = true},
+                    preview);
         if (run >= 3) // the first clicks also read the fonts and pictures
             clicks.push_back(timer.nsecsElapsed() / 1e6);
     }

@@ -33,7 +33,6 @@ int main(int argc, char *argv[])
     TFGlowna window;
     window.resize(1280, 1024);
     window.show();
-    window.session().calibrationEditorOpen = true;
     TFKalibracja *editor = window.calibrationEditor();
     editor->FormShow();
     editor->show();

@@ -10,9 +10,12 @@
 #include "PlainTextPages.h"
 #include "Session.h"
 #include "datafile/StudentStore.h"
+#include "print/PdfFileTarget.h"
+#include "print/PrintJob.h"
+#include "print/StudentDocuments.h"
 #include "render/DocumentRenderer.h"
 #include "render/MarginPresets.h"
-#include "render/PrintGeometry.h"
+#include "render/Preview.h"
 #include "system/Folders.h"
 #include "system/Runtime.h"
 #include "system/StartupLists.h"
@@ -22,9 +25,6 @@
 #include "system/HeadlessPlatform.h"
 
 #include <QGuiApplication>
-#include <QPageLayout>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -62,11 +62,6 @@ MarginPreset firstPreset()
     return presets.preset(presets.chooseName(QString())).value_or(MarginPreset{});
 }
 
-void openA4(QPdfWriter &writer)
-{
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-}
-
 // The near limit: the same pages written by a plain program, 80 texts a page.
 double plainQtPagesPerSecond(const QString &folder, int files, int pagesPerFile)
 {
@@ -89,7 +84,6 @@ int main(int argc, char *argv[])
 
     Session session;
     session.setWorkingCopyPath(dir.filePath(QStringLiteral("copy.tmp")));
-    session.crossOutEmpty = true;
     StudentStore store(session);
     test::fillLikeATeacher(session);
     for (int i = 0; i < kStudents; ++i) {
@@ -99,6 +93,8 @@ int main(int argc, char *argv[])
     }
 
     // A click: load the student, render the document onto the preview.
+    DocumentRenderer renderer; // the window's, kept from click to click
+    PreviewImages preview;
     const auto timeClicks = [&](const char *what, const QList<int> &documents) {
         std::vector<double> load, render, click;
         const int warmUp = int(documents.size());
@@ -106,7 +102,11 @@ int main(int argc, char *argv[])
             const QString key = studentKey(run % kStudents);
             const int document = documents.at(run % documents.size());
             const double l = elapsedMs([&] { store.bFunWczytajUcznia(key); });
-            const double r = elapsedMs([&] { renderDocument(session, document, 0); });
+            const double r = elapsedMs([&] {
+                drawPreview(renderer,
+                            {.document = &session.document(document), .mode = RenderMode::Preview, .crossOutEmpty = true},
+                            preview);
+            });
             if (run >= warmUp) { // the first clicks warm the font and picture caches
                 load.push_back(l);
                 render.push_back(r);
@@ -125,20 +125,12 @@ int main(int argc, char *argv[])
     const MarginPreset preset = firstPreset();
     int pages = 0;
     const double pdfMs = elapsedMs([&] {
-        for (int i = 0; i < kStudents; ++i) {
+        for (int i = 0; i < kStudents; ++i, pages += 2) {
             store.bFunWczytajUcznia(studentKey(i));
-            session.printing = true;
-            renderDocument(session, 0, 1);
-            session.printing = false;
-            QPdfWriter writer(dir.filePath(QStringLiteral("swiadectwo-%1.pdf").arg(i)));
-            openA4(writer);
-            QPainter painter(&writer);
-            const DeviceGeometry device = deviceGeometry(writer);
-            for (int page = 0; page < 2; ++page, ++pages) {
-                if (page > 0)
-                    writer.newPage();
-                printPage(painter, session.pages, page, preset, device, 2);
-            }
+            CurrentDocument document(session.document(0), {.crossOutEmpty = true});
+            PdfFileTarget target(dir.filePath(QStringLiteral("swiadectwo-%1.pdf").arg(i)));
+            printDocuments(target, document,
+                           {.title = QStringLiteral("Świadectwo"), .preset = preset, .duplex = true, .interactive = false});
         }
     });
     std::printf("certificate PDFs, one per student: %d pages in %.0f ms = %.1f pages/s\n", pages, pdfMs,

@@ -2,9 +2,11 @@
 
 #include "Session.h"
 #include "render/CalibrationPass.h"
-#include "render/CalibrationRenderer.h"
+#include "render/DocumentRenderer.h"
+#include "render/PageTarget.h"
 #include "render/Preview.h"
 #include "render/PrintGeometry.h"
+#include "render/RenderResources.h"
 
 #include <QPainter>
 
@@ -16,15 +18,18 @@ const QColor kFormInk(90, 90, 90);
 
 } // namespace
 
-void renderEmptyForm(Session &session, int catalogueIndex, const QStringList &lines)
+void drawEmptyForm(QPainter &painter, int catalogueIndex, const QStringList &lines, int page)
 {
-    session.pages.vFunRozpocznijStrony(renderStyleFor(documentDefinition(catalogueIndex)).portraitFlag);
-    for (int page = 0; page < kPageCount; ++page)
-        session.pages.canvas(page).setPen(QPen(kFormInk, 1));
-    CalibrationPass pass(session, session.document(catalogueIndex));
+    const Session empty;
+    const DocumentModel &document = empty.document(catalogueIndex);
+    const RenderRequest request{.document = &document, .mode = RenderMode::Preview};
+    RenderResources resources;
+    RenderResult result;
+    startPageCanvas(painter);
+    painter.setPen(QPen(kFormInk, 1));
+    CalibrationPass pass(request, passRulesFor(document), resources, result, page, &painter);
     for (const QString &line : lines)
         pass.drawRecord(line);
-    session.pages.closeCanvases();
 }
 
 QImage editorBackground(int catalogueIndex, const QStringList &lines, int page, QSize size)
@@ -36,32 +41,30 @@ QImage editorBackground(int catalogueIndex, const QStringList &lines, int page, 
     for (const QString &line : lines)
         if (!line.contains(QLatin1String("_DATA_LABEL>")))
             withoutTexts << line;
-    Session session;
-    renderEmptyForm(session, catalogueIndex, withoutTexts);
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const int height = qRound(kPortraitPageSize.height() * double(size.width()) / kPortraitPageSize.width());
-    drawPageStretched(painter, session.pages.picture(page), QRect(0, 0, size.width(), height), kPortraitPageSize);
+    stretchPage(painter, QRect(0, 0, size.width(), height), kPortraitPageSize);
+    drawEmptyForm(painter, catalogueIndex, withoutTexts, page);
     painter.end();
     return toGreyPalette(image);
 }
 
 QImage previewBackground(int catalogueIndex, const QStringList &lines, int page)
 {
-    Session session;
-    renderEmptyForm(session, catalogueIndex, lines);
-    const bool portrait = session.pages.portrait();
-    QImage image(blankPreviewSize(portrait), QImage::Format_RGB32);
+    const PageOrientation orientation = renderStyleFor(documentDefinition(catalogueIndex)).orientation;
+    QImage image(blankPreviewSize(orientation), QImage::Format_RGB32);
     image.fill(QColor(224, 224, 224));
-    const QRect sheet = previewRectangle(portrait);
+    const QRect sheet = previewRectangle(orientation);
     QPainter painter(&image);
     painter.fillRect(sheet, Qt::white);
     painter.setPen(QColor(160, 160, 160));
     painter.drawRect(sheet.adjusted(-1, -1, 0, 0));
     painter.setRenderHint(QPainter::Antialiasing);
-    drawPageStretched(painter, session.pages.picture(page), sheet, session.pages.pageSize());
+    stretchPage(painter, sheet, pageSizeFor(orientation));
+    drawEmptyForm(painter, catalogueIndex, lines, page);
     painter.end();
     return toGreyPalette(image);
 }

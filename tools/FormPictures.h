@@ -1,20 +1,19 @@
 #pragma once
-// Pictures of the certificate pages drawn from calibration lines: the page
-// pictures the renderer makes of the constant texts and dotted lines,
-// stretched into the editor's and the preview's backgrounds.
+// Pictures of the certificate pages drawn from calibration lines: the
+// constant texts and dotted lines as the renderer draws them, stretched into
+// the editor's and the preview's backgrounds.
 #include <QImage>
 #include <QStringList>
 
-namespace krevol {
-class Session;
-}
+class QPainter;
 
 namespace krevol::tools {
 
-// Renders the lines into the session's page surfaces, as the renderer does,
-// in the document's orientation, with every variable item empty and nothing
-// crossed out, in the grey of the printed form.
-void renderEmptyForm(Session &session, int catalogueIndex, const QStringList &lines);
+// Draws page `page` (0 or 1) of document `catalogueIndex` from the lines onto
+// the painter (whose transform takes page units to the picture), as the
+// renderer does, with every variable item empty and nothing crossed out, in
+// the grey of the printed form.
+void drawEmptyForm(QPainter &painter, int catalogueIndex, const QStringList &lines, int page);
 
 // Page `page` (0 or 1) of certificate `catalogueIndex` with nothing filled
 // in, rendered from `lines`, stretched into an editor picture of `size`

@@ -5,6 +5,7 @@
 #include "documents/DocumentDefinition.h"
 #include "SheetLayout.h"
 #include "render/EditorPictures.h"
+#include "render/PageUnits.h"
 #include "render/PrintGeometry.h"
 #include "render/RenderFiles.h"
 
@@ -33,11 +34,10 @@ QStringList withoutLabels(const QStringList &lines)
 
 QImage editorPicture(const DocumentDefinition &definition, const QStringList &lines)
 {
-    Session session;
-    renderEmptyForm(session, definition.index, withoutLabels(lines));
+    const QSize pageSize = definition.portrait ? kPortraitPageSize : kLandscapePageSize;
     const QSize stored = storedEditorPictureSize(definition);
     const QSize shown = definition.editorPageSize;
-    QRectF page = editorToPage(definition).pageInEditor(session.pages.pageSize());
+    QRectF page = editorToPage(definition).pageInEditor(pageSize);
     // Drawn at the stored size, so that stretched to the editor's page the lines meet its fields.
     const double fx = double(stored.width()) / shown.width(), fy = double(stored.height()) / shown.height();
     page = QRectF(page.x() * fx, page.y() * fy, page.width() * fx, page.height() * fy);
@@ -45,7 +45,8 @@ QImage editorPicture(const DocumentDefinition &definition, const QStringList &li
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    drawPageStretched(painter, session.pages.picture(0), page.toRect(), session.pages.pageSize());
+    stretchPage(painter, page.toRect(), pageSize);
+    drawEmptyForm(painter, definition.index, withoutLabels(lines), 0);
     painter.end();
     return toGreyPalette(image);
 }

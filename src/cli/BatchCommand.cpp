@@ -64,9 +64,10 @@ int batchCommand(const QStringList &arguments)
     const DocumentDefinition *definition = request ? &documentDefinition(request->document) : nullptr;
     PrintRequest job;
     if (request && problem.isEmpty()) {
-        job = {definition->pageCount, request->flags.contains(kDuplex) || request->values.contains(kOut), {},
-               definition->mainCaption, false};
-        problem = readSideOptions(*request, job);
+        job = {.title = definition->mainCaption,
+               .duplex = request->flags.contains(kDuplex) || request->values.contains(kOut),
+               .interactive = false};
+        problem = readSideOptions(*request, definition->pageCount, job);
     }
     if (!request || !problem.isEmpty())
         return fail(problem + QLatin1Char('\n') + batchUsage(), 2);
@@ -76,7 +77,7 @@ int batchCommand(const QStringList &arguments)
         target = std::make_unique<PdfFileTarget>(request->values.value(kOut));
     else if (!(target = namedPrinter(request->values.value(kPrinter))))
         return 1;
-    if (const int refused = prepareTurnOver(*target, job))
+    if (const int refused = prepareTurnOver(*target, definition->pageCount, job))
         return refused;
     if (!bFunSprawdzPlikiKatalogi())
         return 1;
@@ -87,7 +88,6 @@ int batchCommand(const QStringList &arguments)
     job.preset = *preset;
 
     Session session;
-    session.crossOutEmpty = request->crossOut;
     session.setWorkingCopyPath(request->dataFile); // read in place, never written
     if (!StudentStore(session).bFunWczytajListeUczniow())
         return 1;
@@ -101,17 +101,16 @@ int batchCommand(const QStringList &arguments)
     }
     if (keys.isEmpty())
         return fail(QStringLiteral("Brak uczniów do wydruku"));
-    ClassBatch batch(session, request->document, keys);
+    ClassBatch batch(session, request->document, keys,
+                     {.dataOnly = request->flags.contains(kDataOnly), .crossOutEmpty = request->crossOut});
     if (!batch.open())
         return 1;
-    batch.dataOnly = request->flags.contains(kDataOnly);
     const bool terminal = isatty(fileno(stderr));
     std::optional<TerminalProgress> shown;
     if (terminal)
         shown.emplace();
     PrintProgress *progress = terminal ? &*shown : nullptr;
-    job.overflows = *batch.overflows(progress);
-    return runPrintJob(*target, batch, job, progress) ? 0 : 1;
+    return printDocuments(*target, batch, job, progress) ? 0 : 1;
 }
 
 } // namespace krevol

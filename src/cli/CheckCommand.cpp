@@ -40,7 +40,7 @@ int checkCommand(const QStringList &arguments)
                 onlyStudent = value;
             else
                 onlyDocument = value.toInt(&ok);
-            if (!ok || (argument == kDocument && !canRenderDocument(onlyDocument)))
+            if (!ok || (argument == kDocument && (onlyDocument < 0 || onlyDocument >= int(documentCatalogue().size()))))
                 return fail(QStringLiteral("--document wymaga numeru dokumentu od 0 do 9\n") + checkUsage(), 2);
         } else if (!argument.startsWith(QLatin1String("--")) && dataFile.isEmpty()) {
             dataFile = argument;
@@ -68,6 +68,7 @@ int checkCommand(const QStringList &arguments)
             return fail(QStringLiteral("Brak ucznia: ") + onlyStudent);
         students = {onlyStudent};
     }
+    DocumentRenderer renderer;
     int found = 0;
     for (const QString &student : students) {
         if (!store.bFunWczytajUcznia(student))
@@ -75,13 +76,13 @@ int checkCommand(const QStringList &arguments)
         for (const DocumentDefinition &document : documentCatalogue()) {
             if (onlyDocument >= 0 ? document.index != onlyDocument : !document.inTree)
                 continue;
-            // Drawn as it is printed, emblem and seal included.
-            session.printing = true;
-            const RenderResult rendered = renderDocument(session, document.index, document.printRenderMode);
-            session.printing = false;
-            if (rendered != RenderResult::Drawn)
+            // Measured as it is printed; nothing is drawn.
+            const RenderResult measured =
+                renderer.vFunRysujSwiadectwo({.document = &session.document(document.index), .mode = RenderMode::Measure},
+                                             nullptr);
+            if (!measured.drawn)
                 return 1;
-            for (const TextOverflow &overflow : session.overflows) {
+            for (const TextOverflow &overflow : measured.overflows) {
                 ++found;
                 const QStringList fields = {student, document.mainCaption, overflow.recordName,
                                             overflowPlace(document, overflow.recordName), overflow.text};

@@ -4,10 +4,9 @@
 #include "PrintSides.h"
 #include "Session.h"
 #include "documents/DocumentDefinition.h"
-#include "print/OverflowReport.h"
 #include "print/PrintJob.h"
 #include "print/Printers.h"
-#include "render/DocumentRenderer.h"
+#include "print/StudentDocuments.h"
 #include "system/StartupLists.h"
 
 #include <cstdio>
@@ -65,15 +64,16 @@ int printCommand(const QStringList &arguments)
     if (!request || !problem.isEmpty())
         return fail(problem + QLatin1Char('\n') + printUsage(), 2);
     const DocumentDefinition &definition = documentDefinition(request->document);
-    PrintRequest job{definition.pageCount, request->flags.contains(kDuplex), {},
-                     request->studentKey + QStringLiteral(" - ") + definition.mainCaption, false};
-    problem = readSideOptions(*request, job);
+    PrintRequest job{.title = request->studentKey + QStringLiteral(" - ") + definition.mainCaption,
+                     .duplex = request->flags.contains(kDuplex),
+                     .interactive = false};
+    problem = readSideOptions(*request, definition.pageCount, job);
     if (!problem.isEmpty())
         return fail(problem + QLatin1Char('\n') + printUsage(), 2);
     std::unique_ptr<PrintTarget> target = namedPrinter(request->values.value(kPrinter));
     if (!target)
         return 1;
-    if (const int refused = prepareTurnOver(*target, job))
+    if (const int refused = prepareTurnOver(*target, definition.pageCount, job))
         return refused;
 
     if (!bFunSprawdzPlikiKatalogi())
@@ -84,17 +84,11 @@ int printCommand(const QStringList &arguments)
         return fail(problem);
     job.preset = *preset;
     Session session;
-    session.crossOutEmpty = request->crossOut;
     if (const int failed = fillDocument(session, *request))
         return failed;
-    session.printing = true;
-    session.dataOnly = request->flags.contains(kDataOnly);
-    const RenderResult rendered = renderDocument(session, request->document, definition.printRenderMode);
-    session.printing = false;
-    if (rendered != RenderResult::Drawn)
-        return 1;
-    job.overflows = overflowList(definition, session.overflows);
-    return runPrintJob(*target, session.pages, job) ? 0 : 1;
+    CurrentDocument document(session.document(request->document),
+                             {.dataOnly = request->flags.contains(kDataOnly), .crossOutEmpty = request->crossOut});
+    return printDocuments(*target, document, job) ? 0 : 1;
 }
 
 } // namespace krevol

@@ -93,7 +93,7 @@ bool waitForEnter(const QString &message)
 
 } // namespace
 
-QString readSideOptions(const DocumentArguments &arguments, PrintRequest &job)
+QString readSideOptions(const DocumentArguments &arguments, int pageCount, PrintRequest &job)
 {
     if (arguments.flags.contains(kReverseSecondPages))
         job.secondPages = SecondPagesOrder::Reversed;
@@ -104,15 +104,15 @@ QString readSideOptions(const DocumentArguments &arguments, PrintRequest &job)
         return QStringLiteral("--side przyjmuje 1 albo 2");
     if (job.duplex)
         return QStringLiteral("--side drukuje jedną stronę kartek: nie łączy się z --duplex");
-    if (side == QLatin1String("2") && job.pageCount < 2)
+    if (side == QLatin1String("2") && pageCount < 2)
         return QStringLiteral("--side 2: dokument %1 ma jedną stronę").arg(arguments.document);
     job.sides = side == QLatin1String("1") ? PrintSides::FirstOnly : PrintSides::SecondOnly;
     return QString();
 }
 
-int prepareTurnOver(const PrintTarget &target, PrintRequest &job)
+int prepareTurnOver(const PrintTarget &target, int pageCount, PrintRequest &job)
 {
-    if (!turnsSheetsOver(target, job))
+    if (!turnsSheetsOver(target, job, pageCount))
         return 0;
     if (!isatty(STDIN_FILENO)) {
         const QString printer = job.duplex ? QStringLiteral("Drukarka ") + target.name()

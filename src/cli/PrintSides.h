@@ -17,11 +17,12 @@ inline const QString kSideOption = QStringLiteral("--side");
 inline const QString kReverseSecondPages = QStringLiteral("--reverse-second-pages");
 
 // Reads --side (and the batch's --reverse-second-pages) into the job, whose
-// page count and duplex are set: the problem when they cannot be used.
-QString readSideOptions(const DocumentArguments &arguments, PrintRequest &job);
+// duplex is set, of documents of `pageCount` pages: the problem when they
+// cannot be used.
+QString readSideOptions(const DocumentArguments &arguments, int pageCount, PrintRequest &job);
 // Makes the job wait at the terminal for the sheets to be turned over where
 // it needs that: 0, or 2 after saying why it cannot be printed so (standard
 // input is no terminal). Called before anything is drawn.
-int prepareTurnOver(const PrintTarget &target, PrintRequest &job);
+int prepareTurnOver(const PrintTarget &target, int pageCount, PrintRequest &job);
 
 } // namespace krevol

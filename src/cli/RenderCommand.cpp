@@ -3,10 +3,11 @@
 #include "DocumentArguments.h"
 #include "Session.h"
 #include "documents/DocumentDefinition.h"
-#include "print/OverflowReport.h"
 #include "print/PdfFileTarget.h"
 #include "print/PrintJob.h"
+#include "print/StudentDocuments.h"
 #include "render/DocumentRenderer.h"
+#include "render/Preview.h"
 #include "scans/FormScans.h"
 #include "scans/ScanSheets.h"
 #include "system/StartupLists.h"
@@ -20,34 +21,42 @@ const QString kOnScan = QStringLiteral("--on-scan");
 
 // The preview on the page's scan, as a sheet-sized picture: the scan must be
 // there and readable, and the preset usable, or the command says why.
-bool prepareScanView(Session &session, const DocumentArguments &request, int page)
+std::optional<ScanPreviewSettings> scanView(const DocumentArguments &request, int page)
 {
     const ScanSlot slot{request.document, page - 1};
     if (scanFilePath(slot).isEmpty()) {
         fail(QStringLiteral("Brak skanu formularza: ") + scanSlotCaption(slot));
-        return false;
+        return std::nullopt;
     }
-    session.scanPreview = {true, kScanImageDpi, request.preset};
+    const ScanPreviewSettings settings{true, kScanImageDpi, request.preset};
     QString problem;
-    if (!scanSheetsFor(session.scanPreview, request.document, &problem).onScan(page - 1)) {
+    if (!scanSheetsFor(settings, request.document, &problem).onScan(page - 1)) {
         fail(problem);
-        return false;
+        return std::nullopt;
     }
-    return true;
+    return settings;
 }
 
-int writePng(Session &session, int document, int page, const QString &out)
+int writePng(const Session &session, const DocumentArguments &request, int page, const ScanPreviewSettings &scans,
+             const QString &out)
 {
-    session.printing = false;
-    if (renderDocument(session, document, 0) != RenderResult::Drawn)
+    DocumentRenderer renderer;
+    PreviewImages preview;
+    if (!drawPreview(renderer,
+                     {.document = &session.document(request.document),
+                      .mode = RenderMode::Preview,
+                      .crossOutEmpty = request.crossOut,
+                      .scanView = scans},
+                     preview)
+             .drawn)
         return 1; // the report has been printed
-    if (!session.previewImages.at(page - 1).save(out, "PNG"))
+    if (!preview.images.at(page - 1).save(out, "PNG"))
         return fail(QStringLiteral("Nie można zapisać pliku: ") + out);
     return 0;
 }
 
 // The document as it is printed, both pages in one PDF, through the print job.
-int writePdf(Session &session, const DocumentArguments &request, const QString &out)
+int writePdf(const Session &session, const DocumentArguments &request, const QString &out)
 {
     QString problem;
     const DocumentDefinition &definition = documentDefinition(request.document);
@@ -55,15 +64,15 @@ int writePdf(Session &session, const DocumentArguments &request, const QString &
         chosenPreset(request.preset, definition.pageCount, definition.portrait, problem);
     if (!preset)
         return fail(problem);
-    session.printing = true;
-    const RenderResult rendered = renderDocument(session, request.document, definition.printRenderMode);
-    session.printing = false;
-    if (rendered != RenderResult::Drawn)
-        return 1;
+    CurrentDocument document(session.document(request.document), {.crossOutEmpty = request.crossOut});
     PdfFileTarget target(out, QStringLiteral("krevol-przys-cli"));
-    const PrintRequest job{definition.pageCount, true, *preset, definition.mainCaption, false,
-                           overflowList(definition, session.overflows)};
-    return runPrintJob(target, session.pages, job) ? 0 : 1;
+    return printDocuments(target, document,
+                          {.title = document.definition().mainCaption,
+                           .preset = *preset,
+                           .duplex = true,
+                           .interactive = false})
+        ? 0
+        : 1;
 }
 
 } // namespace
@@ -104,12 +113,18 @@ int renderCommand(const QStringList &arguments)
     if (!bFunSprawdzPlikiKatalogi())
         return 1;
     Session session;
-    session.crossOutEmpty = request->crossOut;
     if (const int failed = fillDocument(session, *request))
         return failed;
-    if (onScan && !prepareScanView(session, *request, page))
-        return 1;
-    return pdf ? writePdf(session, *request, out) : writePng(session, request->document, page, out);
+    if (pdf)
+        return writePdf(session, *request, out);
+    ScanPreviewSettings scans;
+    if (onScan) {
+        const std::optional<ScanPreviewSettings> onScans = scanView(*request, page);
+        if (!onScans)
+            return 1;
+        scans = *onScans;
+    }
+    return writePng(session, *request, page, scans, out);
 }
 
 } // namespace krevol

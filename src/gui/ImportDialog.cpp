@@ -6,7 +6,7 @@
 #include "system/ErrorReport.h"
 #include "system/Runtime.h"
 
-#include "FormFont.h"
+#include "system/Fonts.h"
 
 #include <QListWidget>
 #include <QPushButton>

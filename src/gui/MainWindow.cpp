@@ -12,7 +12,7 @@
 #include "datafile/StudentOrder.h"
 #include "datafile/StudentStore.h"
 #include "documents/DocumentDefinition.h"
-#include "render/DocumentRenderer.h"
+#include "render/DocumentPreview.h"
 #include "system/Folders.h"
 #include "system/Runtime.h"
 #include "system/Settings.h"
@@ -56,19 +56,9 @@ TFGlowna::TFGlowna(QWidget *parent) : QMainWindow(parent)
 
 TFGlowna::~TFGlowna()
 {
-    m_session.viewport = nullptr;
     // An update check or download still running gets a short moment to end
     // before the window it reports to goes away.
     waitForDetachedTasks(2000);
-}
-
-void TFGlowna::showPreviewImages()
-{
-    QLabel *images[] = {Image1, Image2};
-    for (int page = 0; page < 2; ++page) {
-        images[page]->setPixmap(QPixmap::fromImage(m_session.previewImages[page]));
-        images[page]->adjustSize();
-    }
 }
 
 void TFGlowna::buildCentralArea()
@@ -140,8 +130,10 @@ void TFGlowna::buildCentralArea()
     // The wheel anywhere over the previews moves both pages together.
     m_previewScrolling = new LinkedScrollAreas(PageControl, {ScrollBox1, ScrollBox2}, this);
     m_previewPanel = std::make_unique<PreviewPanel>(PageControl, m_previewScrolling);
-    m_session.viewport = m_previewPanel.get();
-    connect(&m_session, &Session::previewImagesChanged, this, &TFGlowna::showPreviewImages);
+    m_preview = new DocumentPreview(this);
+    connect(m_preview, &DocumentPreview::changed, this, &TFGlowna::showPreviewImages);
+    connect(m_preview, &DocumentPreview::shown, this, &TFGlowna::followPreview);
+    connect(m_preview, &DocumentPreview::pageWanted, this, [this](int page) { m_previewPanel->showPage(page); });
     TreeView->setMinimumWidth(150);
     splitter->addWidget(TreeView);
     splitter->addWidget(PageControl);
@@ -247,31 +239,10 @@ void TFGlowna::TreeViewClick()
     const QString key = strFunWybranyElement(Selected::Student);
     if (!key.isEmpty())
         StudentStore(m_session).bFunWczytajUcznia(key);
-    if (const DocumentDefinition *document = documentByCaption(strFunWybranyElement(Selected::Document))) {
-        m_session.printing = false;
+    if (const DocumentDefinition *document = documentByCaption(strFunWybranyElement(Selected::Document)))
         if (renderPreview(*document))
             previewShows(key, document->index);
-    }
     vFunUstawMenuDrzewa();
-}
-
-void TFGlowna::previewShows(const QString &key, int documentIndex)
-{
-    m_previewKey = key;
-    m_previewDocument = documentIndex;
-}
-
-void TFGlowna::forgetRemovedPreviewStudent()
-{
-    if (m_previewKey.isEmpty())
-        return;
-    const QString shown = asciiUpper(m_previewKey);
-    for (const QString &key : m_session.studentKeys())
-        if (asciiUpper(key) == shown)
-            return;
-    // The student is gone: the preview keeps only the pictures of the form.
-    showDocumentBackgrounds(m_session, m_previewDocument);
-    previewShows(QString(), m_previewDocument);
 }
 
 void TFGlowna::WykreskujPusteCheckBoxClick()
@@ -316,7 +287,7 @@ void TFGlowna::lockAroundPreview(bool locked)
 
 void TFGlowna::closeEvent(QCloseEvent *event)
 {
-    if (m_session.calibrationEditorOpen && m_calibrationEditor && m_calibrationEditor->isVisible()) {
+    if (m_calibrationEditor && m_calibrationEditor->isVisible()) {
         // The editor is closed by its own "Zamknij" first.
         event->ignore();
         return;

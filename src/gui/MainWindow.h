@@ -23,6 +23,7 @@ class QTreeWidgetItem;
 namespace krevol {
 
 class DocumentEditor;
+class DocumentPreview;
 class LinkedScrollAreas;
 class PreviewPanel;
 class TFDaneSzkoly;
@@ -36,6 +37,7 @@ class TFLogi;
 class TFOProgramie;
 class TFSkany;
 struct DocumentDefinition;
+struct RenderResult;
 struct UpdateHandOver;
 
 class TFGlowna : public QMainWindow
@@ -46,6 +48,8 @@ public:
     ~TFGlowna() override;
 
     Session &session() { return m_session; }
+    // The preview images "Strona 1" and "Strona 2" and the renderer that draws them.
+    DocumentPreview &preview() { return *m_preview; }
     TFDaneUcznia *studentForm() { return m_studentForm; }
 
     // The start of the program; false when it must end at once.
@@ -139,8 +143,10 @@ private:
     void selectEntry(const QString &key, const QString &caption);
     void formatting(bool advanced);
 
-    // What the later windows plug into: each does nothing until its window exists.
-    bool renderPreview(const DocumentDefinition &document); // true when the preview was drawn
+    // The document of the current student on the preview; true when it was drawn.
+    bool renderPreview(const DocumentDefinition &document);
+    // After each drawing: "Strona 2" for two pages, the selected item turned and scrolled to.
+    void followPreview(const RenderResult &result, int pageCount);
     void showDocumentEditor(const DocumentDefinition &document);
     void showSchoolTemplate();
     void showPrintDialog(const DocumentDefinition &document);
@@ -171,6 +177,7 @@ private:
     bool m_buildingTree = false;
     LinkedScrollAreas *m_previewScrolling = nullptr;
     std::unique_ptr<PreviewPanel> m_previewPanel;
+    DocumentPreview *m_preview = nullptr;
     void showPreviewImages();
     QHash<QString, DocumentEditor *> m_documentEditors; // by form name, made when first shown
     TFDaneSzkoly *m_schoolTemplateForm = nullptr;

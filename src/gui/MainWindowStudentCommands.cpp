@@ -109,9 +109,7 @@ void TFGlowna::DrukujToolButtonClick()
         warnNothingSelected(QStringLiteral("Zaznacz świadectwo które chciesz wydrukować"));
         return;
     }
-    m_session.printing = true;
     showPrintDialog(*document);
-    m_session.printing = false;
 }
 
 void TFGlowna::Formatowaniewiadectwapodstawowe1Click()
@@ -126,9 +124,7 @@ void TFGlowna::Ustawieniaczcionki1Click()
 
 void TFGlowna::formatting(bool advanced)
 {
-    m_session.calibrationEditorOpen = true;
     showCalibrationEditor(advanced);
-    m_session.calibrationEditorOpen = false;
     StudentStore(m_session).bFunWczytajListeUczniow();
 }
 

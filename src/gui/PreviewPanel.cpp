@@ -16,17 +16,17 @@ void PreviewPanel::setSecondPageVisible(bool visible)
     m_tabs->setTabVisible(1, visible);
 }
 
-void PreviewPanel::setVerticalScroll(int value, bool bothBoxes)
+void PreviewPanel::scrollTo(const PreviewScroll &scroll)
 {
-    m_scrolling->setPosition(0, Qt::Vertical, value);
-    if (bothBoxes)
-        m_scrolling->setPosition(1, Qt::Vertical, value);
-}
-
-void PreviewPanel::setHorizontalScroll(int value)
-{
-    for (int box : {0, 1})
-        m_scrolling->setPosition(box, Qt::Horizontal, value);
+    showPage(scroll.tab);
+    if (scroll.vertical) {
+        m_scrolling->setPosition(0, Qt::Vertical, *scroll.vertical);
+        if (scroll.bothBoxes)
+            m_scrolling->setPosition(1, Qt::Vertical, *scroll.vertical);
+    }
+    if (scroll.horizontal)
+        for (int box : {0, 1})
+            m_scrolling->setPosition(box, Qt::Horizontal, *scroll.horizontal);
 }
 
 } // namespace krevol

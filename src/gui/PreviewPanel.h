@@ -1,7 +1,7 @@
 #pragma once
-// The main window's preview as the renderers see it: selecting a tab page and
-// scrolling the pages, for the calibration editor's highlight of an item.
-#include "render/PreviewViewport.h"
+// The main window's preview pages as the window moves them: which tab page
+// shows, whether "Strona 2" is there, and where the scroll boxes stand.
+#include "render/SelectionHighlight.h"
 
 class QTabWidget;
 
@@ -9,15 +9,17 @@ namespace krevol {
 
 class LinkedScrollAreas;
 
-class PreviewPanel : public PreviewViewport
+class PreviewPanel
 {
 public:
     PreviewPanel(QTabWidget *tabs, LinkedScrollAreas *scrolling) : m_tabs(tabs), m_scrolling(scrolling) {}
 
-    void showPage(int tab) override;
-    void setSecondPageVisible(bool visible) override;
-    void setVerticalScroll(int value, bool bothBoxes) override;
-    void setHorizontalScroll(int value) override;
+    // Selects tab page 0 ("Strona 1") or 1 ("Strona 2").
+    void showPage(int tab);
+    // Shows or hides the second tab page (certificates have two pages).
+    void setSecondPageVisible(bool visible);
+    // Turns and scrolls to where a drawing put the selected item.
+    void scrollTo(const PreviewScroll &scroll);
 
 private:
     QTabWidget *m_tabs;

@@ -1,7 +1,7 @@
 #include "SchoolTemplateDialog.h"
 #include "FormOpening.h"
 
-#include "FormFont.h"
+#include "system/Fonts.h"
 #include "Session.h"
 #include "system/Runtime.h"
 #include "system/Settings.h"

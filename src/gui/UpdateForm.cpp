@@ -7,7 +7,7 @@
 #include "update/UpdateDownload.h"
 
 #include <QDesktopServices>
-#include "FormFont.h"
+#include "system/Fonts.h"
 
 #include <QLabel>
 #include <QProgressBar>

@@ -8,8 +8,8 @@
 #include "datafile/StudentStore.h"
 #include "print/ClassBatch.h"
 #include "print/OverflowReport.h"
-#include "render/DocumentRenderer.h"
 #include "print/PdfFileTarget.h"
+#include "render/DocumentRenderer.h"
 #include "print/PrintJob.h"
 
 #include <QDir>
@@ -119,13 +119,14 @@ private slots:
         QVERIFY(out.mkpath("."));
         PdfFileTarget target(out.filePath("klasa.pdf"));
         CancelAfter cancel(1);
-        QVERIFY(!runPrintJob(target, batch, PrintRequest{2, true, wholeSheet(), "Klasa", true}, &cancel));
+        QVERIFY(!printDocuments(target, batch, {.title = "Klasa", .preset = wholeSheet(), .duplex = true}, &cancel));
         QCOMPARE(out.entryList(QDir::Files), QStringList{});
         QCOMPARE(env.prompter.calls().size(), 0); // a cancel is no failure to report
     }
 
-    // The check before the job only measures; it must find exactly what
-    // drawing the document for print finds, whatever kind of item is cut.
+    // The check (the command line's, the editors' marks) only measures; it
+    // must find exactly what the job finds while it draws the pages, whatever
+    // kind of item is cut.
     void theCheckFindsWhatPrintingFinds_data()
     {
         QTest::addColumn<QString>("item");
@@ -149,16 +150,21 @@ private slots:
         QVERIFY(session.document(0).setText(item, text));
         QVERIFY(StudentStore(session).bFunDopiszUcznia("Lis Ewa"));
 
-        session.printing = true;
-        QCOMPARE(renderDocument(session, 0, documentDefinition(0).printRenderMode), RenderResult::Drawn);
-        const QString printed = overflowList(documentDefinition(0), session.overflows);
-        session.printing = false;
-        ClassBatch batch(session, 0, {"Lis Ewa"});
+        DocumentRenderer renderer;
+        const RenderResult measured =
+            renderer.vFunRysujSwiadectwo({.document = &session.document(0), .mode = RenderMode::Measure}, nullptr);
+        QVERIFY(measured.drawn);
+        const QString checked = overflowList(documentDefinition(0), measured.overflows);
+        Session printing;
+        printing.setWorkingCopyPath(session.workingCopyPath());
+        ClassBatch batch(printing, 0, {"Lis Ewa"});
         QVERIFY(batch.open());
-        const QString checked = *batch.overflows();
-        QCOMPARE(checked.isEmpty(), printed.isEmpty());
-        if (!printed.isEmpty())
-            QCOMPARE(checked, "Lis Ewa – " + printed);
+        PdfFileTarget target(env.root() + "/klasa.pdf");
+        env.prompter.answer(MessageAnswer::No);
+        const bool printed = printDocuments(target, batch, {.title = "Klasa", .preset = wholeSheet(), .duplex = true});
+        QCOMPARE(printed, checked.isEmpty()); // asked only when something would be cut, and "Nie" prints nothing
+        if (!checked.isEmpty())
+            QCOMPARE(env.prompter.messageTexts(), QStringList{overflowQuestion("Lis Ewa – " + checked)});
     }
 
     void oneQuestionForEveryTextThatWouldBeCut()
@@ -169,13 +175,11 @@ private slots:
         session.setWorkingCopyPath(writeClass(env, true));
         ClassBatch batch(session, 0, {"Adamek Jan", "Lis Ewa", "Nowak Anna"});
         QVERIFY(batch.open());
-        const QString overflows = *batch.overflows();
-        QCOMPARE(overflows, "Lis Ewa – uczęszczał: \"" + QString(60, QLatin1Char('W')) + '"');
         PdfFileTarget target(env.root() + "/klasa.pdf");
         env.prompter.answer(MessageAnswer::No);
-        QVERIFY(!runPrintJob(target, batch, PrintRequest{2, true, wholeSheet(), "Klasa", true, overflows}));
-        QCOMPARE(env.prompter.calls().size(), 1);
-        QVERIFY(env.prompter.calls()[0].text.contains("Lis Ewa – uczęszczał"));
+        QVERIFY(!printDocuments(target, batch, {.title = "Klasa", .preset = wholeSheet(), .duplex = true}));
+        QCOMPARE(env.prompter.messageTexts(),
+                 QStringList{overflowQuestion("Lis Ewa – uczęszczał: \"" + QString(60, QLatin1Char('W')) + '"')});
         QVERIFY(!QFile::exists(env.root() + "/klasa.pdf"));
     }
 };

@@ -14,7 +14,7 @@
 #include "render/CalibrationFile.h"
 #include "documents/DocumentDefinition.h"
 #include "render/CalibrationPass.h"
-#include "render/PageSurfaces.h"
+#include "render/PageUnits.h"
 
 #include <QtTest>
 

@@ -1,13 +1,12 @@
 // The certificate renderer: which record lands on which page with which text,
 // memo lines, the "we" ending, the missing calibration file, the preview
 // images and print mode.
-#include "PaintSpy.h"
 #include "Session.h"
+#include "SpyPages.h"
 #include "TestEnvironment.h"
-#include "render/CalibrationRenderer.h"
 #include "render/DocumentRenderer.h"
+#include "render/PageTarget.h"
 #include "render/Preview.h"
-#include "render/PreviewViewport.h"
 #include "system/Runtime.h"
 
 #include <QtTest>
@@ -47,49 +46,44 @@ struct Renderer
     {
         writeLines(env.workingPath(QStringLiteral("kalibracja/") + documentDefinition(document).calibrationFile), lines);
     }
-    QStringList textsOfPage(int page)
+    SpyPages render(int document, RenderMode mode = RenderMode::Preview, bool crossOut = false)
     {
-        PaintSpy spy;
-        replay(session.pages.picture(page), spy);
-        QStringList texts = spy.texts();
-        texts.removeAll(QStringLiteral(" "));
-        return texts;
+        return renderOntoSpies({.document = &session.document(document), .mode = mode, .crossOutEmpty = crossOut});
     }
-    QList<PaintEvent> eventsOfPage(int page)
+    RenderResult preview(int document, PreviewImages &images, bool crossOut = false)
     {
-        PaintSpy spy;
-        replay(session.pages, page, spy);
-        return spy.events;
+        DocumentRenderer renderer;
+        return drawPreview(renderer, {.document = &session.document(document), .crossOutEmpty = crossOut}, images);
     }
 };
 
-class RecordingViewport : public PreviewViewport
+// A target that notes when a page is begun on it.
+class PagesBegun : public PageTarget
 {
 public:
-    QStringList calls;
-    void showPage(int tab) override { calls << QStringLiteral("tab %1").arg(tab); }
-    void setSecondPageVisible(bool visible) override { calls << QStringLiteral("second %1").arg(visible); }
-    void setVerticalScroll(int, bool) override {}
-    void setHorizontalScroll(int) override {}
+    QPainter *beginPage(int page, QSize) override
+    {
+        begun << page;
+        return nullptr;
+    }
+    QRectF endPage(int) override { return {}; }
+    QList<int> begun;
 };
 
-// Notes, at the moment the box appears, what the log holds and whether the pages are still open.
+// Notes, at the moment the box appears, what the log holds.
 class WitnessPrompter : public ScriptedPrompter
 {
 public:
-    WitnessPrompter(const Session &session, QString logPath) : m_session(session), m_logPath(std::move(logPath)) {}
+    explicit WitnessPrompter(QString logPath) : m_logPath(std::move(logPath)) {}
     MessageAnswer message(const QString &text, const QString &caption, MessageIcon icon,
                           MessageButtons buttons) override
     {
         logAtBox = readLines(m_logPath).join(QLatin1Char('\n'));
-        canvasesOpenAtBox = m_session.pages.canvasesOpen();
         return ScriptedPrompter::message(text, caption, icon, buttons);
     }
     QString logAtBox;
-    bool canvasesOpenAtBox = true;
 
 private:
-    const Session &m_session;
     QString m_logPath;
 };
 
@@ -132,9 +126,10 @@ private slots:
         if (!value.isEmpty())
             QVERIFY(r.session.document(0).setText(name, value));
         r.calibrate(0, {record(name)});
-        QCOMPARE(renderDocument(r.session, 0, kRenderPreview), RenderResult::Drawn);
-        QCOMPARE(r.textsOfPage(0), page1);
-        QCOMPARE(r.textsOfPage(1), page2);
+        const SpyPages pages = r.render(0);
+        QVERIFY(pages.result.drawn);
+        QCOMPARE(pages.texts(0), page1);
+        QCOMPARE(pages.texts(1), page2);
     }
 
     void emptyItemsAreCrossedOutButTheWeEnding_data()
@@ -158,13 +153,12 @@ private slots:
         QFETCH(int, lines);
         QFETCH(QStringList, texts);
         Renderer r;
-        r.session.crossOutEmpty = crossOut;
         r.session.document(0).setText(name, value);
         r.calibrate(0, {record(name)});
-        renderDocument(r.session, 0, kRenderPreview);
-        QCOMPARE(r.textsOfPage(0), texts);
+        const SpyPages pages = r.render(0, RenderMode::Preview, crossOut);
+        QCOMPARE(pages.texts(0), texts);
         int drawnLines = 0;
-        for (const PaintEvent &e : r.eventsOfPage(0))
+        for (const PaintEvent &e : pages.events(0))
             drawnLines += e.kind == PaintEvent::Kind::Line ? 1 : 0;
         QCOMPARE(drawnLines, lines);
     }
@@ -199,7 +193,6 @@ private slots:
         QFETCH(QStringList, texts);
         QFETCH(int, crossedOut);
         Renderer r;
-        r.session.crossOutEmpty = crossOut;
         r.session.document(0).setLines(kMemoA, {"a1", "a2"});
         r.session.document(0).setLines(kMemoB, {"b1", "b2", "b3"});
         QStringList lines;
@@ -207,10 +200,10 @@ private slots:
         for (const QString &name : records)
             lines << (name.isEmpty() ? QString() : record(name, y2 += 40));
         r.calibrate(0, lines);
-        renderDocument(r.session, 0, kRenderPreview);
-        QCOMPARE(r.textsOfPage(1), texts);
+        const SpyPages pages = r.render(0, RenderMode::Preview, crossOut);
+        QCOMPARE(pages.texts(1), texts);
         QList<double> crossOutHeights;
-        for (const PaintEvent &e : r.eventsOfPage(1))
+        for (const PaintEvent &e : pages.events(1))
             if (e.kind == PaintEvent::Kind::Line)
                 crossOutHeights << e.line.y1();
         QCOMPARE(crossOutHeights.size(), crossedOut);
@@ -231,12 +224,11 @@ private slots:
         Renderer r;
         r.installShippedFile("grafika/orzel.svg");
         r.installShippedFile("grafika/m_p.bmp");
-        r.session.printing = printing;
         r.calibrate(0, {"<GRAFIKA: ORZELEK STR2>100,100,200,220,Arial,12,0,0,0,0,0",
                         "<GRAFIKA: PIECZATKA>300,300,400,400,Arial,12,0,0,0,0,0"});
-        renderDocument(r.session, 0, printing ? kRenderPrint : kRenderPreview);
-        const QList<PaintEvent> page1 = r.eventsOfPage(0);
-        QCOMPARE(r.eventsOfPage(1).size(), 0);
+        const SpyPages pages = r.render(0, printing ? RenderMode::Print : RenderMode::Preview);
+        const QList<PaintEvent> page1 = pages.events(0);
+        QCOMPARE(pages.events(1).size(), 0);
         int images = 0, paths = 0;
         for (const PaintEvent &e : page1) {
             images += e.kind == PaintEvent::Kind::Image ? 1 : 0;
@@ -247,32 +239,37 @@ private slots:
         QVERIFY(r.env.prompter.calls().isEmpty());
     }
 
-    void aMissingCalibrationFileIsReportedAfterTheLogWithThePagesClosed()
+    void aMissingCalibrationFileIsReportedAfterTheLogAndNothingIsDrawn()
     {
         Renderer r;
         r.env.prepareWorkingFolder();
-        WitnessPrompter witness(r.session, r.env.workingPath("logi.txt"));
+        WitnessPrompter witness(r.env.workingPath("logi.txt"));
         runtime::setPrompter(&witness);
-        r.session.previewImages[0] = QImage(10, 10, QImage::Format_RGB32);
-        r.session.previewImages[0].fill(Qt::green);
+        PreviewImages preview;
+        preview.images[0] = QImage(10, 10, QImage::Format_RGB32);
+        preview.images[0].fill(Qt::green);
         const QString path = r.env.workingPath("kalibracja/kalibracja_kolbernia_przys_klasaII.set");
         QVERIFY(QFile::rename(path, path + ".old"));
 
-        QCOMPARE(renderDocument(r.session, 1, kRenderPreview), RenderResult::Failed);
+        QVERIFY(!r.preview(1, preview).drawn);
         const QString text = "Funkcja: vFunRysujSwiadectwo()\n\nBłąd podczas próby otwarcia pliku do odczytu\n" + path
             + "\nKod błędu :2";
         QCOMPARE(witness.messageTexts(), QStringList{text});
         QCOMPARE(witness.calls().first().caption, QStringLiteral("Błąd"));
         QCOMPARE(witness.calls().first().icon, MessageIcon::Error);
         QVERIFY(witness.logAtBox.contains(text));
-        QVERIFY(!witness.canvasesOpenAtBox);
-        QCOMPARE(r.session.previewImages[0].size(), QSize(10, 10)); // the preview is left as it was
-        QCOMPARE(r.session.previewImages[0].pixelColor(5, 5), QColor(Qt::green));
-        QVERIFY(r.eventsOfPage(0).isEmpty());
+        QCOMPARE(preview.images[0].size(), QSize(10, 10)); // the preview is left as it was
+        QCOMPARE(preview.images[0].pixelColor(5, 5), QColor(Qt::green));
+        // Nor is a page of a print begun.
+        PagesBegun printed;
+        DocumentRenderer renderer;
+        QVERIFY(!renderer.vFunRysujSwiadectwo({.document = &r.session.document(1), .mode = RenderMode::Print}, &printed)
+                     .drawn);
+        QVERIFY(printed.begun.isEmpty());
 
         // The class I certificate still has its file.
         witness.clear();
-        QCOMPARE(renderDocument(r.session, 0, kRenderPreview), RenderResult::Drawn);
+        QVERIFY(r.preview(0, preview).drawn);
         QVERIFY(witness.calls().isEmpty());
         runtime::setPrompter(&r.env.prompter);
     }
@@ -280,47 +277,66 @@ private slots:
     void thePreviewPaintsThePagesOverTheBackgrounds()
     {
         Renderer r;
-        RecordingViewport viewport;
-        r.session.viewport = &viewport;
         // A background of one colour, to see what the page leaves of it.
         QImage background(1031, 1462, QImage::Format_RGB32);
         background.fill(QColor(200, 220, 240));
         QVERIFY(background.save(r.env.workingPath("grafika/sw_str1_prw.bmp"), "BMP"));
-        r.session.previewImages[1] = QImage(1031, 1462, QImage::Format_RGB32);
-        r.session.previewImages[1].fill(Qt::red); // what page 2 showed before
-        r.session.crossOutEmpty = true;
+        PreviewImages preview;
+        preview.images[1] = QImage(1031, 1462, QImage::Format_RGB32);
+        preview.images[1].fill(Qt::red); // what page 2 showed before
         r.calibrate(0, {"<ZMIENNA_Klasa_STR1_DATA_EDIT>0,0,885,20,Arial,12,0,0,0,0,0",
                         "<ZMIENNA_Klasa_STR2_DATA_EDIT>0,0,885,1314,Arial,12,0,0,0,0,0"});
 
-        QCOMPARE(renderDocument(r.session, 0, kRenderPreview), RenderResult::Drawn);
-        QVERIFY(viewport.calls.contains("second 1"));
-        const QImage page1 = r.session.previewImages[0];
+        const RenderResult result = r.preview(0, preview, true);
+        QVERIFY(result.drawn);
+        // Both pages drawn, each where it lies on its image.
+        QCOMPARE(result.pageRects[0], QRectF(74, 74, 883, 1314));
+        QCOMPARE(result.pageRects[1], QRectF(74, 74, 883, 1314));
+        QCOMPARE(preview.pageRects[1], result.pageRects[1]);
+        const QImage page1 = preview.images[0];
         QCOMPARE(page1.pixelColor(5, 5), QColor(200, 220, 240));
         // The cross-out 10 units above Y2 = 20, from unit 0: pixel row 74 + 10, from column 74.
         QVERIFY(hasInk(page1, QRect(74, 83, 4, 3)));
         QVERIFY(!hasInk(page1, QRect(60, 70, 12, 20)));
         QVERIFY(!hasInk(page1, QRect(74, 70, 10, 10)));
-        QCOMPARE(r.session.previewImages[1].pixelColor(5, 5), QColor(Qt::red));
+        QCOMPARE(preview.images[1].pixelColor(5, 5), QColor(Qt::red));
     }
 
     void aPreviewImageWithNothingYetIsMadeWhite()
     {
         Renderer r;
         r.calibrate(0, {});
-        renderDocument(r.session, 0, kRenderPreview);
-        QCOMPARE(r.session.previewImages[0].size(), QSize(1031, 1462));
-        QCOMPARE(r.session.previewImages[0].pixelColor(1000, 1400), QColor(Qt::white));
+        PreviewImages preview;
+        r.preview(0, preview);
+        QCOMPARE(preview.images[0].size(), QSize(1031, 1462));
+        QCOMPARE(preview.images[0].pixelColor(1000, 1400), QColor(Qt::white));
     }
 
-    void printModeLeavesThePreviewAndKeepsThePages()
+    // A print draws the pages it is asked for onto its target, one after the other.
+    void printModeDrawsOnlyThePagesAskedFor_data()
     {
+        QTest::addColumn<int>("pages"); // PageChoice
+        QTest::addColumn<QStringList>("page1");
+        QTest::addColumn<QStringList>("page2");
+        QTest::newRow("both") << int(PageChoice::All) << QStringList{"Ala Kot"} << QStringList{"dobry"};
+        QTest::newRow("the first alone") << int(PageChoice::FirstOnly) << QStringList{"Ala Kot"} << QStringList{};
+        QTest::newRow("the second alone") << int(PageChoice::SecondOnly) << QStringList{} << QStringList{"dobry"};
+    }
+
+    void printModeDrawsOnlyThePagesAskedFor()
+    {
+        QFETCH(int, pages);
+        QFETCH(QStringList, page1);
+        QFETCH(QStringList, page2);
         Renderer r;
         r.session.document(0).setText("ZMIENNA_ImieNazwisko_STR1_DATA_EDIT", "Ala Kot");
-        r.calibrate(0, {record("ZMIENNA_ImieNazwisko_STR1_DATA_EDIT")});
-        QCOMPARE(renderDocument(r.session, 0, kRenderPrint), RenderResult::Drawn);
-        QVERIFY(r.session.previewImages[0].isNull());
-        QVERIFY(!r.session.pages.canvasesOpen());
-        QCOMPARE(r.textsOfPage(0), QStringList{"Ala Kot"});
+        r.session.document(0).setText("ZMIENNA_ReligiaOcena_STR2_DATA_COMBOBOX", "dobry");
+        r.calibrate(0, {record("ZMIENNA_ImieNazwisko_STR1_DATA_EDIT"), record("ZMIENNA_ReligiaOcena_STR2_DATA_COMBOBOX")});
+        const SpyPages drawn = renderOntoSpies(
+            {.document = &r.session.document(0), .mode = RenderMode::Print, .pages = PageChoice(pages)});
+        QCOMPARE(drawn.texts(0), page1);
+        QCOMPARE(drawn.texts(1), page2);
+        QCOMPARE(drawn.result.pageRects[0].isEmpty(), page1.isEmpty());
     }
 
     void theShippedCalibrationDrawsEverySampleText_data()
@@ -338,8 +354,9 @@ private slots:
         r.env.prepareWorkingFolder();
         DocumentModel &model = r.session.document(document);
         model.vFunWstawDanePrzykladowe();
-        QCOMPARE(renderDocument(r.session, document, kRenderPreview), RenderResult::Drawn);
-        const QStringList drawn = r.textsOfPage(0) + r.textsOfPage(1);
+        const SpyPages pages = r.render(document);
+        QVERIFY(pages.result.drawn);
+        const QStringList drawn = pages.texts(0) + pages.texts(1);
         for (const ItemDefinition &item : model.definition().items)
             for (const QString &line : model.lines(item.name))
                 QVERIFY2(drawn.contains(line), qPrintable(item.name + ": " + line));
@@ -368,23 +385,16 @@ private slots:
         const QImage background = QImage(backgroundFile).convertToFormat(QImage::Format_Grayscale8);
         QVERIFY(!background.isNull());
         QVERIFY(QFile::remove(backgroundFile)); // the calibration's drawing alone, on white
-        QCOMPARE(renderDocument(r.session, document, kRenderPreview), RenderResult::Drawn);
-        const QImage drawn = r.session.previewImages[page].convertToFormat(QImage::Format_Grayscale8);
-        const QRect sheet = previewRectangle(true);
+        PreviewImages preview;
+        QVERIFY(r.preview(document, preview).drawn);
+        const QImage drawn = preview.images[page].convertToFormat(QImage::Format_Grayscale8);
+        const QRect sheet = previewRectangle(PageOrientation::Portrait);
         int strayInk = 0;
         for (int y = sheet.top() + 1; y < sheet.bottom(); ++y)
             for (int x = sheet.left() + 1; x < sheet.right(); ++x)
                 if (qGray(background.pixel(x, y)) < 200 && qGray(drawn.pixel(x, y)) > 240)
                     ++strayInk;
         QVERIFY2(strayInk < 10, qPrintable(QStringLiteral("%1 pixels of the background's ink are not drawn").arg(strayInk)));
-    }
-
-    void documentsOutsideTheCatalogueAreNotTouched()
-    {
-        Renderer r;
-        QCOMPARE(renderDocument(r.session, 10, kRenderPreview), RenderResult::NotAvailable);
-        QCOMPARE(renderDocument(r.session, -1, kRenderPreview), RenderResult::NotAvailable);
-        QVERIFY(r.session.previewImages[0].isNull());
     }
 };
 

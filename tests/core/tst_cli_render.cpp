@@ -8,6 +8,7 @@
 #include "TestEnvironment.h"
 #include "datafile/StudentStore.h"
 #include "render/DocumentRenderer.h"
+#include "render/Preview.h"
 #include "system/Runtime.h"
 
 #include <QFontMetrics>
@@ -142,10 +143,11 @@ private slots:
         runtime::setProgramFolderOverride(QStringLiteral(KREVOL_PROGRAM_DIR));
         Session session;
         session.setWorkingCopyPath(file);
-        session.crossOutEmpty = true;
         QVERIFY(StudentStore(session).bFunWczytajUcznia("Kot Ala"));
-        QCOMPARE(renderDocument(session, 1, 0), RenderResult::Drawn);
-        const QImage shown = session.previewImages[1].convertToFormat(QImage::Format_RGB32);
+        DocumentRenderer renderer;
+        PreviewImages preview;
+        QVERIFY(drawPreview(renderer, {.document = &session.document(1), .crossOutEmpty = true}, preview).drawn);
+        const QImage shown = preview.images[1].convertToFormat(QImage::Format_RGB32);
         QCOMPARE(QImage(png).convertToFormat(QImage::Format_RGB32), shown);
     }
 

@@ -8,6 +8,7 @@
 using namespace krevol;
 
 Q_DECLARE_METATYPE(krevol::DocumentFamily)
+Q_DECLARE_METATYPE(krevol::RenderMode)
 
 namespace {
 
@@ -501,7 +502,7 @@ private slots:
         QTest::addColumn<int>("pages");
         QTest::addColumn<DocumentFamily>("family");
         QTest::addColumn<bool>("inTree");
-        QTest::addColumn<int>("renderMode");
+        QTest::addColumn<RenderMode>("renderMode");
         QTest::addColumn<bool>("portrait");
         QTest::addColumn<int>("sheetPageCode");
         QTest::addColumn<bool>("hasSamples");
@@ -513,57 +514,57 @@ private slots:
         QTest::newRow("TFKlasa1")
             << 0 << "TFKlasa1" << "MEN-I/19/2 świadectwo kl. 1"
             << "Świadectwo ukończenia klasy I szkoły zawodowej przysposabiającej" << "KLASA I SZKOLY ZAWODOWEJ PRZYS."
-            << 0 << "kalibracja_kolbernia_przys_klasaI.set" << 2 << DocumentFamily::Certificate << true << 1 << true
+            << 0 << "kalibracja_kolbernia_przys_klasaI.set" << 2 << DocumentFamily::Certificate << true << RenderMode::Print << true
             << 0 << true << certificatePage << certificatePage2;
         QTest::newRow("TFKlasa2")
             << 1 << "TFKlasa2" << "MEN-I/19/2 świadectwo kl. 2"
             << "Świadectwo ukończenia klasy II szkoły zawodowej przysposabiającej"
             << "KLASA II SZKOLY ZAWODOWEJ PRZYS." << 1 << "kalibracja_kolbernia_przys_klasaII.set" << 2
-            << DocumentFamily::Certificate << true << 1 << true << 0 << true << certificatePage << certificatePage2;
+            << DocumentFamily::Certificate << true << RenderMode::Print << true << 0 << true << certificatePage << certificatePage2;
         QTest::newRow("TFKoniec") << 2 << "TFKoniec" << "MEN-I/20/2 świadectwo ukończenia"
                                   << "Świadectwo ukończenia szkoły zawodowej przysposabiającej"
                                   << "UKONCZENIE SZKOLY ZAWODOWEJ PRZYS." << 2 << "kalibracja_kolbernia_przys_koniec.set"
-                                  << 2 << DocumentFamily::Certificate << true << 1 << true << 0 << true
+                                  << 2 << DocumentFamily::Certificate << true << RenderMode::Print << true << 0 << true
                                   << certificatePage << certificatePage2;
         QTest::newRow("TFArkuszStr1") << 3 << "TFArkuszStr1" << "MEN-I/41/2 arkusz ocen str. 1" << "Arkusz ocen"
                                       << "ARKUSZ OCEN STR 1 ZAWODOWEJ PRZYS." << 3
                                       << "kalibracja_kolbernia_przys_arkusz_str1.set" << 1
-                                      << DocumentFamily::SheetFirstPage << false << 1 << true << 0 << true << firstPage
+                                      << DocumentFamily::SheetFirstPage << false << RenderMode::Print << true << 0 << true << firstPage
                                       << none;
         QTest::newRow("TFArkuszStr2") << 4 << "TFArkuszStr2" << "MEN-I/41/2 arkusz ocen str. 2"
                                       << "Arkusz - wkładka str 2" << "ARKUSZ OCEN STR 2 ZAWODOWEJ PRZYS." << 5
                                       << "kalibracja_kolbernia_przys_arkusz_str2.set" << 1
-                                      << DocumentFamily::SheetTwoColumns << false << 1 << true << 2 << true
+                                      << DocumentFamily::SheetTwoColumns << false << RenderMode::Print << true << 2 << true
                                       << resultsPage << none;
         QTest::newRow("TFArkuszStr1b") << 5 << "TFArkuszStr1b" << "MEN-I/41b/2 arkusz ocen str. 1"
                                        << "MEN-I/41b/2 arkusz ocen str. 1"
                                        << "ARKUSZ OCEN STR 1b ZAWODOWEJ PRZYS. MEN-I/41b/2" << 4
                                        << "kalibracja_kolbernia_przys_arkusz_str1b.set" << 1
-                                       << DocumentFamily::SheetFirstPage << true << 1 << true << 0 << true << firstPage
+                                       << DocumentFamily::SheetFirstPage << true << RenderMode::Print << true << 0 << true << firstPage
                                        << none;
         QTest::newRow("TFArkuszStr2b") << 6 << "TFArkuszStr2b" << "MEN-I/41b/2 arkusz ocen str. 2"
                                        << "MEN-I/41b/2 arkusz ocen str. 2"
                                        << "ARKUSZ OCEN STR 2b ZAWODOWEJ PRZYS. MEN-I/41b/2" << 6
                                        << "kalibracja_kolbernia_przys_arkusz_str2b-3b.set" << 1
-                                       << DocumentFamily::SheetOneColumn << true << 1 << true << 4 << true
+                                       << DocumentFamily::SheetOneColumn << true << RenderMode::Print << true << 4 << true
                                        << resultsPage << none;
         QTest::newRow("TFArkuszStr3b") << 7 << "TFArkuszStr3b" << "MEN-I/41b/2 arkusz ocen str. 3"
                                        << "MEN-I/41b/2 arkusz ocen str. 3"
                                        << "ARKUSZ OCEN STR 3b ZAWODOWEJ PRZYS. MEN-I/41b/2" << 6
                                        << "kalibracja_kolbernia_przys_arkusz_str2b-3b.set" << 1
-                                       << DocumentFamily::SheetOneColumn << true << 1 << true << 5 << false
+                                       << DocumentFamily::SheetOneColumn << true << RenderMode::Print << true << 5 << false
                                        << resultsPage << none;
         QTest::newRow("TFArkuszStr4b") << 8 << "TFArkuszStr4b" << "MEN-I/41b/2 arkusz ocen str. 4"
                                        << "MEN-I/41b/2 arkusz ocen str. 4"
                                        << "ARKUSZ OCEN STR 4b ZAWODOWEJ PRZYS. MEN-I/41b/2" << 7
                                        << "kalibracja_kolbernia_przys_arkusz_str4b.set" << 1
-                                       << DocumentFamily::SheetTwoColumns << true << 1 << true << 6 << true
+                                       << DocumentFamily::SheetTwoColumns << true << RenderMode::Print << true << 6 << true
                                        << resultsPage << none;
         QTest::newRow("TFArkuszStr5b") << 9 << "TFArkuszStr5b" << "MEN-I/41b/2 arkusz ocen str. 5"
                                        << "MEN-I/41b/2 arkusz ocen str. 5"
                                        << "ARKUSZ OCEN STR 5b ZAWODOWEJ PRZYS. MEN-I/41b/2" << 8
                                        << "kalibracja_kolbernia_przys_arkusz_str5b.set" << 1
-                                       << DocumentFamily::SheetPractical << true << 0 << false << 0 << true
+                                       << DocumentFamily::SheetPractical << true << RenderMode::Preview << false << 0 << true
                                        << QSize(1158, 734) << none;
     }
 

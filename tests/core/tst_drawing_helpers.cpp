@@ -1,12 +1,17 @@
-// The drawing helpers, checked on what the page pictures hold when replayed:
-// where texts, lines and dots land, what is cut at a box, what the selection
-// highlight draws and where it turns and scrolls the preview.
+// The drawing helpers, checked on what they draw onto a page: where texts,
+// lines and dots land, what is cut at a box, what the selection highlight
+// draws and where it turns and scrolls the preview.
 #include "PaintSpy.h"
 #include "Session.h"
 #include "TestEnvironment.h"
+#include "render/CalibrationFile.h"
+#include "render/CalibrationPass.h"
+#include "render/DocumentRenderer.h"
 #include "render/DrawingHelpers.h"
+#include "render/PageTarget.h"
 #include "render/Preview.h"
-#include "render/PreviewViewport.h"
+#include "render/RenderResources.h"
+#include "render/SelectionHighlight.h"
 
 #include <QFontMetrics>
 #include <QtTest>
@@ -16,18 +21,21 @@ using namespace krevol::test;
 
 namespace {
 
-class FakeViewport : public PreviewViewport
+// How the preview turns and scrolls to the selected item, as the window does it.
+QStringList scrollCalls(const RenderResult &result)
 {
-public:
-    QStringList calls;
-    void showPage(int tab) override { calls << QStringLiteral("tab %1").arg(tab); }
-    void setSecondPageVisible(bool visible) override { calls << QStringLiteral("second %1").arg(visible); }
-    void setVerticalScroll(int value, bool both) override
-    {
-        calls << QStringLiteral("v %1 %2").arg(value).arg(both ? "both" : "first");
-    }
-    void setHorizontalScroll(int value) override { calls << QStringLiteral("h %1").arg(value); }
-};
+    if (!result.selected)
+        return {};
+    const std::optional<PreviewScroll> scroll = previewScrollFor(*result.selected);
+    if (!scroll)
+        return {};
+    QStringList calls{QStringLiteral("tab %1").arg(scroll->tab)};
+    if (scroll->vertical)
+        calls << QStringLiteral("v %1 %2").arg(*scroll->vertical).arg(scroll->bothBoxes ? "both" : "first");
+    if (scroll->horizontal)
+        calls << QStringLiteral("h %1").arg(*scroll->horizontal);
+    return calls;
+}
 
 // The line height of a font as the platform measures it, at 96 units per inch.
 QFontMetrics metricsOf(int points, const QString &family = QStringLiteral("Times New Roman"))
@@ -44,32 +52,56 @@ int lineHeightOf(int points)
     return m.ascent() + m.descent();
 }
 
-// A session with its page canvases open, one record set, and a spy to look at page 1 afterwards.
+// One calibration pass drawing page 1 of a certificate onto a spy (or onto
+// an image, to look at its pixels), with one record set.
 struct Page
 {
+    enum Device { Spy, Pixels };
+    explicit Page(Device device = Spy)
+    {
+        if (device == Pixels) {
+            image = QImage(885, 1314, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            painter.begin(&image);
+        } else {
+            painter.begin(&spy);
+        }
+        startPageCanvas(painter);
+    }
+
     TestEnvironment env;
     Session session;
-    FakeViewport viewport;
     PaintSpy spy;
+    QImage image;
+    QPainter painter;
+    RenderRequest request{.document = &session.document(0), .mode = RenderMode::Preview};
+    RenderResources resources;
+    RenderResult result;
+    std::unique_ptr<CalibrationPass> started;
 
-    Page()
+    CalibrationPass &pass()
     {
-        session.viewport = &viewport;
-        session.pages.vFunRozpocznijStrony(1);
+        if (!started)
+            started = std::make_unique<CalibrationPass>(request, certificatePassRules(), resources, result, 0, &painter);
+        return *started;
     }
-    QPainter &canvas() { return session.pages.canvas(0); }
-    CalibrationRecord &record() { return session.calibration; }
-    void set(const QString &line) { vFunWczytajRekordKalibracji(session.calibration, line); }
+    // The pass that lays the seal place's bitmap under the page, with `pictures` (a job's).
+    CalibrationPass underPass(RenderResources &pictures)
+    {
+        return CalibrationPass(request, certificatePassRules(), pictures, result, 0, &painter, PassLayer::SealBitmaps);
+    }
+    QPainter &canvas() { return painter; }
+    CalibrationRecord &record() { return pass().record(); }
+    void set(const QString &line) { vFunWczytajRekordKalibracji(record(), line); }
     PaintSpy &finished()
     {
-        session.pages.closeCanvases();
-        replay(session.pages, 0, spy);
+        painter.end();
         return spy;
     }
     QImage pixels()
     {
-        session.pages.closeCanvases();
-        return rasterised(session.pages.picture(0));
+        painter.end();
+        return image;
     }
 };
 
@@ -105,15 +137,19 @@ private slots:
         QFETCH(QString, where);
         Page page;
         page.set(QStringLiteral("<T>100,0,300,500,Times New Roman,12,%1,0,0,0,0").arg(alignment));
-        vFunRysujTekst(page.session, QStringLiteral("Zażółć"), page.canvas());
+        vFunRysujTekst(page.pass(), QStringLiteral("Zażółć"), 0);
         const int top = 500 - lineHeightOf(12) - 3;
         QCOMPARE(page.record().y1, top);
         const QList<PaintEvent> texts = page.finished().of(PaintEvent::Kind::Text);
         QCOMPARE(texts.size(), 1);
         const PaintEvent &text = texts.first();
         QCOMPARE(text.font.pixelSize(), 16);
-        // Replay lays the text out again and may set it a fraction of a unit lower.
-        QVERIFY(qAbs(text.origin.y() - (top + metricsOf(12).ascent())) < 0.5);
+        // The baseline lies the font's exact ascent below the box's top, as a
+        // line laid out in the box puts it (a fraction of a unit above the
+        // whole-unit ascent).
+        QFont font(QStringLiteral("Times New Roman"));
+        font.setPixelSize(16);
+        QCOMPARE(text.origin.y(), top + QFontMetricsF(font).ascent());
         const int width = metricsOf(12).horizontalAdvance(QStringLiteral("Zażółć"));
         const double expectedX = where == "left" ? 100 : where == "right" ? 300 - width : 100 + (200 - width) / 2;
         QCOMPARE(text.origin.x(), expectedX);
@@ -137,9 +173,9 @@ private slots:
         QFETCH(int, alignment);
         QFETCH(bool, inkLeftOfBox);
         QFETCH(bool, inkRightOfBox);
-        Page page;
+        Page page(Page::Pixels);
         page.set(QStringLiteral("<T>300,0,500,500,Times New Roman,12,%1,0,0,0,0").arg(alignment));
-        vFunRysujTekst(page.session, QStringLiteral("MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM"), page.canvas());
+        vFunRysujTekst(page.pass(), QStringLiteral("MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM"), 0);
         const QImage image = page.pixels();
         const QRect band(0, 460, 885, 45);
         QVERIFY(hasInk(image, QRect(300, band.top(), 200, band.height())));
@@ -151,9 +187,9 @@ private slots:
 
     void aLineBreakStartsALineTheBoxHides()
     {
-        Page page;
+        Page page(Page::Pixels);
         page.set("<T>100,0,300,500,Times New Roman,12,0,0,0,0,0");
-        vFunRysujTekst(page.session, QStringLiteral("góra\ndół"), page.canvas());
+        vFunRysujTekst(page.pass(), QStringLiteral("góra\ndół"), 0);
         const QImage image = page.pixels();
         QVERIFY(hasInk(image, QRect(100, 480, 200, 20)));
         QVERIFY(!hasInk(image, QRect(0, 501, 885, 60)));
@@ -174,7 +210,7 @@ private slots:
         QFETCH(QStringList, words);
         Page page;
         page.set("<T>100,0,700,500,Times New Roman,12,3,0,0,0,0");
-        vFunRysujTekst(page.session, text, page.canvas());
+        vFunRysujTekst(page.pass(), text, 0);
         const QFontMetrics m = metricsOf(12);
         const int gap = (600 - m.horizontalAdvance(QString(text).remove(' '))) / 5;
         const QList<PaintEvent> drawn = visibleTexts(page.finished());
@@ -203,7 +239,7 @@ private slots:
     {
         Page page;
         page.set("<T>100,0,150,500,Times New Roman,12,3,0,0,0,0");
-        vFunRysujTekst(page.session, QStringLiteral("jeden dwa trzy cztery pięć"), page.canvas());
+        vFunRysujTekst(page.pass(), QStringLiteral("jeden dwa trzy cztery pięć"), 0);
         const QList<PaintEvent> drawn = visibleTexts(page.finished());
         QCOMPARE(drawn.size(), 1);
         QCOMPARE(drawn.first().text, QStringLiteral("jeden dwa trzy cztery pięć"));
@@ -223,10 +259,10 @@ private slots:
     {
         QFETCH(bool, crossOut);
         Page page;
-        page.session.crossOutEmpty = crossOut;
+        page.request.crossOutEmpty = crossOut;
         page.canvas().setPen(QPen(Qt::blue, 1, Qt::DashLine));
         page.set("<T>100,450,300,500,Times New Roman,12,0,0,0,0,0");
-        vFunRysujTekst(page.session, QString(), page.canvas());
+        vFunRysujTekst(page.pass(), QString(), 0);
         QCOMPARE(page.record().y1, 450);
         const QList<PaintEvent> lines = page.finished().of(PaintEvent::Kind::Line);
         QCOMPARE(page.spy.events.size(), crossOut ? 1 : 0);
@@ -252,14 +288,14 @@ private slots:
         QFETCH(int, x1);
         QFETCH(int, x2);
         QFETCH(QList<int>, cells);
-        Page page;
+        Page page(Page::Pixels);
         page.set("<T>0,0,100,300,Times New Roman,12,0,1,1,0,0");
-        vFunRysujTekst(page.session, QStringLiteral("x"), page.canvas());
+        vFunRysujTekst(page.pass(), QStringLiteral("x"), 0);
         page.set(QStringLiteral("<D_STR1_LINIA_Z_KROPEK>%1,0,%2,500,Arial,3,0,0,0,0,0").arg(x1).arg(x2));
-        vFunRysujLinieZKropek(page.session, x1, 0, x2, 500, page.canvas());
+        vFunRysujLinieZKropek(page.pass(), x1, 0, x2, 500, 0);
         // The canvas keeps its size; the style is cleared.
-        QCOMPARE(page.canvas().font().pixelSize(), 16);
-        QVERIFY(!page.canvas().font().bold() && !page.canvas().font().italic());
+        QCOMPARE(page.pass().canvasFont().pixelSize, 16);
+        QVERIFY(!page.pass().canvasFont().bold && !page.pass().canvasFont().italic);
         // A full stop of 14 points, its cell's top left at (x, Y2 - 14): its ink
         // lies in the cell's lower left corner, on the text's baseline.
         const QImage image = page.pixels();
@@ -287,7 +323,7 @@ private slots:
     {
         Page page;
         page.set("<D_STR1_LINIA_Z_KROPEK>-2000000000,0,2000000000,500,Arial,3,0,0,0,0,0");
-        vFunRysujLinieZKropek(page.session, -2000000000, 0, 2000000000, 500, page.canvas());
+        vFunRysujLinieZKropek(page.pass(), -2000000000, 0, 2000000000, 500, 0);
         // A dotted line far longer than the page is cut 10,000 units out: it
         // holds no more than a few thousand dots, and still crosses the page.
         const QList<PaintEvent> lines = page.finished().of(PaintEvent::Kind::Line);
@@ -316,7 +352,7 @@ private slots:
         QFETCH(int, pixelSize);
         Page page;
         page.set(line);
-        vFunRysujTekst(page.session, QStringLiteral("tekst"), page.canvas());
+        vFunRysujTekst(page.pass(), QStringLiteral("tekst"), 0);
         const QList<PaintEvent> texts = page.finished().of(PaintEvent::Kind::Text);
         if (pixelSize == 0)
             QVERIFY(texts.isEmpty() || !QRectF(0, 0, 885, 1314).intersects(texts.first().clip));
@@ -349,14 +385,13 @@ private slots:
         QFETCH(QRectF, frame);
         QFETCH(QStringList, viewport);
         Page page;
-        page.session.calibrationEditorOpen = true;
         page.set(line);
-        page.session.selectedItemName = page.record().name;
-        vFunRysujTekst(page.session, text, page.canvas());
-        page.session.selectedItemName.clear();
-        page.session.crossOutEmpty = true;
-        vFunRysujTekst(page.session, QString(), page.canvas()); // drawn with the pen the highlight left
-        QCOMPARE(page.viewport.calls.mid(0, 3), viewport);
+        page.request.selectedItem = page.record().name;
+        vFunRysujTekst(page.pass(), text, 0);
+        QCOMPARE(scrollCalls(page.result), viewport);
+        page.request.selectedItem.clear();
+        page.request.crossOutEmpty = true;
+        vFunRysujTekst(page.pass(), QString(), 0); // drawn with the pen the highlight left
         const QList<PaintEvent> rects = page.finished().of(PaintEvent::Kind::Rect);
         QCOMPARE(rects.size(), 1);
         QCOMPARE(rects.first().rect, frame);
@@ -368,7 +403,7 @@ private slots:
     {
         QTest::addColumn<bool>("editorOpen");
         QTest::addColumn<QString>("selected");
-        QTest::newRow("editor closed") << false << "ZMIENNA_A_STR1_DATA_EDIT";
+        QTest::newRow("no item selected (the editor is closed)") << false << "";
         QTest::newRow("another item") << true << "ZMIENNA_B_STR1_DATA_EDIT";
         QTest::newRow("names differ in case") << true << "zmienna_a_str1_data_edit";
     }
@@ -377,15 +412,15 @@ private slots:
     {
         QFETCH(bool, editorOpen);
         QFETCH(QString, selected);
+        Q_UNUSED(editorOpen);
         Page page;
-        page.session.calibrationEditorOpen = editorOpen;
-        page.session.selectedItemName = selected;
+        page.request.selectedItem = selected;
         page.set("<ZMIENNA_A_STR1_DATA_EDIT>600,0,800,500,Times New Roman,12,0,0,0,0,0");
-        vFunRysujTekst(page.session, QStringLiteral("abc"), page.canvas());
-        vFunRysujLinieZKropek(page.session, 600, 0, 800, 500, page.canvas());
-        vFunRysujPieczatke(page.session, 600, 0, 800, 500, page.canvas());
-        vFunRysujRamke(page.session, 600, 0, 800, 500, page.canvas());
-        QVERIFY(page.viewport.calls.isEmpty());
+        vFunRysujTekst(page.pass(), QStringLiteral("abc"), 0);
+        vFunRysujLinieZKropek(page.pass(), 600, 0, 800, 500, 0);
+        vFunRysujPieczatke(page.pass(), 600, 0, 800, 500);
+        vFunRysujRamke(page.pass(), 600, 0, 800, 500);
+        QVERIFY(!page.result.selected);
         for (const PaintEvent &e : page.finished().events)
             QCOMPARE(e.pen, QColor(Qt::black));
     }
@@ -413,19 +448,18 @@ private slots:
         QFETCH(QRectF, frame);
         QFETCH(QStringList, viewport);
         Page page;
-        page.session.calibrationEditorOpen = true;
         page.set(QStringLiteral("<%1>100,400,700,500,Arial,12,0,0,0,0,0").arg(name));
-        page.session.selectedItemName = name;
+        page.request.selectedItem = name;
         page.canvas().setPen(QPen(Qt::black, 3));
         if (helper == "dots")
-            vFunRysujLinieZKropek(page.session, 100, 400, 700, 500, page.canvas());
+            vFunRysujLinieZKropek(page.pass(), 100, 400, 700, 500, 0);
         else if (helper == "seal")
-            vFunRysujPieczatke(page.session, 100, 400, 700, 500, page.canvas());
+            vFunRysujPieczatke(page.pass(), 100, 400, 700, 500);
         else if (helper == "emblem")
-            vFunRysujOrzelka(page.session, 100, 400, 700, 500, page.canvas());
+            vFunRysujOrzelka(page.pass(), 100, 400, 700, 500);
         else
-            vFunRysujRamke(page.session, 100, 400, 700, 500, page.canvas());
-        QCOMPARE(page.viewport.calls, viewport);
+            vFunRysujRamke(page.pass(), 100, 400, 700, 500);
+        QCOMPARE(scrollCalls(page.result), viewport);
         QCOMPARE(page.canvas().pen().color(), QColor(0, 0, 0));
         QCOMPARE(page.canvas().pen().widthF(), 3.0); // the frame lends a width of 1 and gives it back
         const QList<PaintEvent> rects = page.finished().of(PaintEvent::Kind::Rect);
@@ -434,18 +468,22 @@ private slots:
         QCOMPARE(rects.first().pen, QColor(255, 0, 0));
     }
 
-    // The seal and the emblem are kept between drawings; a picture the user
-    // replaces must be read again, not the old one printed.
-    void aReplacedPictureIsReadAgain()
+    // The seal and the emblem are read once for a job's pages; a picture the
+    // user replaces is read again by the next job, not the old one printed.
+    void aReplacedPictureIsReadByTheNextJob()
     {
         Page page;
         page.env.prepareWorkingFolder();
-        page.session.printing = true;
+        page.request.mode = RenderMode::Print;
         const QString sealPath = page.env.workingPath("grafika/m_p.bmp");
         const QString emblemPath = page.env.workingPath("grafika/orzel.svg");
-        vFunRysujPieczatke(page.session, 100, 400, 300, 600, page.canvas());
-        vFunRysujOrzelka(page.session, 100, 100, 300, 300, page.canvas());
-        QCOMPARE(page.session.pages.bitmaps(0).size(), 1);
+        const QSize shipped = QImage(sealPath).size();
+        const auto sealsDrawn = [&](RenderResources &job) {
+            CalibrationPass under = page.underPass(job);
+            vFunRysujOrzelka(under, 100, 100, 300, 300);
+            vFunRysujPieczatke(under, 100, 400, 300, 600);
+        };
+        sealsDrawn(page.resources);
         QVERIFY(page.env.prompter.calls().isEmpty());
 
         QImage other(7, 5, QImage::Format_RGB32);
@@ -454,11 +492,14 @@ private slots:
         QVERIFY(other.save(sealPath, "BMP"));
         QVERIFY(QFile::remove(emblemPath));
         writeBytes(emblemPath, "<svg");
-        page.session.pages.vFunRozpocznijStrony(1); // the next student's pages
-        vFunRysujPieczatke(page.session, 100, 400, 300, 600, page.canvas());
-        vFunRysujOrzelka(page.session, 100, 100, 300, 300, page.canvas());
-        QCOMPARE(page.session.pages.bitmaps(0).size(), 1);
-        QCOMPARE(page.session.pages.bitmaps(0).first().image.size(), QSize(7, 5));
+        sealsDrawn(page.resources); // the same job: its pictures as they were read
+        QVERIFY(page.env.prompter.calls().isEmpty());
+        RenderResources nextJob;
+        sealsDrawn(nextJob);
+        const QList<PaintEvent> seals = page.finished().of(PaintEvent::Kind::Image);
+        QCOMPARE(seals.size(), 3);
+        QCOMPARE(seals[1].imageSize, shipped);
+        QCOMPARE(seals[2].imageSize, QSize(7, 5));
         QCOMPARE(page.env.prompter.messageTexts(), QStringList{"Nie można odczytać pliku graficznego\n" + emblemPath});
     }
 
@@ -488,14 +529,19 @@ private slots:
             QFile::remove(page.env.workingPath("grafika/m_p.bmp"));
             QFile::remove(page.env.workingPath("grafika/orzel.svg"));
         }
-        page.session.printing = printing;
+        page.request.mode = printing ? RenderMode::Print : RenderMode::Preview;
         // "m.p." takes the canvas's font name, not the record's.
-        page.canvas().setFont(QFont(QStringLiteral("Times New Roman")));
+        page.pass().setCanvasFont({QStringLiteral("Times New Roman"), 11});
         page.set("<GRAFIKA>100,400,300,600,Arial,40,0,0,0,0,0");
-        if (helper == "seal")
-            vFunRysujPieczatke(page.session, 100, 400, 300, 600, page.canvas());
-        else
-            vFunRysujOrzelka(page.session, 100, 400, 300, 600, page.canvas());
+        if (helper == "seal") {
+            // The bitmap is laid under the page first, the text drawn in the record's turn.
+            CalibrationPass under = page.underPass(page.resources);
+            vFunWczytajRekordKalibracji(under.record(), u"<GRAFIKA>100,400,300,600,Arial,40,0,0,0,0,0");
+            vFunRysujPieczatke(under, 100, 400, 300, 600);
+            vFunRysujPieczatke(page.pass(), 100, 400, 300, 600);
+        } else {
+            vFunRysujOrzelka(page.pass(), 100, 400, 300, 600);
+        }
         PaintSpy &spy = page.finished();
         if (!report.isEmpty()) {
             const QString path = page.env.workingPath(report);
@@ -528,34 +574,36 @@ private slots:
     }
     void aPageFillsItsPreviewRectangle_data()
     {
-        QTest::addColumn<int>("portraitFlag");
+        QTest::addColumn<int>("document");
         QTest::addColumn<QSize>("page");
         QTest::addColumn<QSize>("image");
-        QTest::newRow("portrait: (74, 74)-(957, 1388)") << 1 << QSize(885, 1314) << QSize(1031, 1462);
-        QTest::newRow("landscape: (74, 74)-(1388, 957)") << 0 << QSize(1314, 885) << QSize(1462, 1031);
+        QTest::newRow("portrait: (74, 74)-(957, 1388)") << 3 << QSize(885, 1314) << QSize(1031, 1462);
+        QTest::newRow("landscape: (74, 74)-(1388, 957)") << 9 << QSize(1314, 885) << QSize(1462, 1031);
     }
 
     void aPageFillsItsPreviewRectangle()
     {
-        QFETCH(int, portraitFlag);
+        QFETCH(int, document);
         QFETCH(QSize, page);
         QFETCH(QSize, image);
-        Page p;
-        p.session.pages.vFunRozpocznijStrony(portraitFlag);
-        QCOMPARE(p.session.pages.pageSize(), page);
+        TestEnvironment env;
+        Session session;
         // A frame along the page's edges shows where the page lands.
-        p.set(QStringLiteral("<RAMKA>0,0,%1,%2,Arial,12,0,0,0,0,0").arg(page.width() - 1).arg(page.height() - 1));
-        vFunRysujRamke(p.session, 0, 0, page.width() - 1, page.height() - 1, p.canvas());
-        vFunPokazPodglad(p.session, portraitFlag);
-        const QImage &preview = p.session.previewImages[0];
+        writeLines(calibrationFilePathFor(documentDefinition(document).calibrationFile),
+                   {QStringLiteral("<GRAFIKA: RAMKA>0,0,%1,%2,Arial,12,0,0,0,0,0").arg(page.width() - 1).arg(page.height() - 1)});
+        DocumentRenderer renderer;
+        PreviewImages shown;
+        QVERIFY(drawPreview(renderer, {.document = &session.document(document)}, shown).drawn);
+        const QImage &preview = shown.images[0];
         QCOMPARE(preview.size(), image);
-        const int right = 74 + (portraitFlag ? 883 : 1314) - 1, bottom = 74 + (portraitFlag ? 1314 : 883) - 1;
+        const bool portrait = document != 9;
+        const int right = 74 + (portrait ? 883 : 1314) - 1, bottom = 74 + (portrait ? 1314 : 883) - 1;
         QVERIFY(hasInk(preview, QRect(74, 74, 2, 2)));
         QVERIFY(hasInk(preview, QRect(right - 1, bottom - 1, 2, 2)));
         QVERIFY(!hasInk(preview, QRect(0, 0, 73, image.height())));
         QVERIFY(!hasInk(preview, QRect(right + 1, 0, image.width() - right - 1, image.height())));
         QVERIFY(!hasInk(preview, QRect(0, bottom + 1, image.width(), image.height() - bottom - 1)));
-        QVERIFY(p.session.previewImages[1].size() == image);
+        QVERIFY(shown.images[1].size() == image); // the page it does not have: a blank one
     }
 };
 

@@ -2,7 +2,7 @@
 #include "PaintSpy.h"
 #include "TestEnvironment.h"
 #include "render/MarginPresets.h"
-#include "render/PageSurfaces.h"
+#include "render/PageUnits.h"
 #include "render/PrintGeometry.h"
 
 #include <QtTest>
@@ -176,14 +176,6 @@ private slots:
     void aPageIsStretchedIntoItsRectangleOnAnyDevice()
     {
         QFETCH(int, dpi);
-        PageSurfaces pages;
-        pages.vFunRozpocznijStrony(1);
-        QFont font(QStringLiteral("Times New Roman"));
-        font.setPixelSize(16);
-        pages.canvas(0).setFont(font);
-        pages.canvas(0).drawText(QPoint(100, 200), QStringLiteral("Tekst"));
-        pages.canvas(0).drawLine(0, 1314, 885, 1314);
-        pages.closeCanvases();
         // Margins of 10 to 200 mm across and 10 to 287 mm down, no offset.
         MarginPreset preset;
         preset.pages[0] = {10, 200, 10, 287};
@@ -191,7 +183,13 @@ private slots:
         const QRect target = printRectangle(preset, 0, device, 2, true);
         PaintSpy spy(QSize(dpi * 9, dpi * 12), dpi);
         QPainter painter(&spy);
-        printPage(painter, pages, 0, preset, device, 2);
+        // The page drawn as the print job draws it: placed, then in page units.
+        QCOMPARE(placePrintedPage(painter, preset, 0, device, 2, true, kPortraitPageSize), target);
+        QFont font(QStringLiteral("Times New Roman"));
+        font.setPixelSize(16);
+        painter.setFont(font);
+        painter.drawText(QPoint(100, 200), QStringLiteral("Tekst"));
+        painter.drawLine(0, 1314, 885, 1314);
         painter.end();
         const double mmPerPixel = 25.4 / dpi;
         const PaintEvent text = spy.textsEqual(QStringLiteral("Tekst")).first();

@@ -1,16 +1,20 @@
 // The print job: how many jobs a document takes, what is asked between them,
 // where the pages land, and how a failing printer is reported. A recording
 // target writes every job to its own PDF, laid out as a printer with an
-// unprintable margin would lay it out.
+// unprintable margin would lay it out, and notes when it is delivered.
+#include "FilledDocuments.h"
 #include "PdfInk.h"
 #include "TestEnvironment.h"
 #include "print/PdfFileTarget.h"
 #include "print/PrintDocuments.h"
 #include "print/PrintJob.h"
 #include "print/PrintTarget.h"
-#include "render/PageSurfaces.h"
+#include "render/PageTarget.h"
+#include "render/PageUnits.h"
 
+#include <QDir>
 #include <QPageLayout>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QtTest>
 
@@ -31,81 +35,77 @@ public:
         SheetSetup setup;
         QString title;
         QString path;
-        qsizetype messagesBefore = 0;
+        qsizetype messagesBefore = -1; // prompts made before it was delivered; -1: never delivered
     };
 
     RecordingTarget(QString folder, const ScriptedPrompter &prompter) : m_folder(std::move(folder)), m_prompter(prompter) {}
 
     QString name() const override { return QStringLiteral("Sekretariat"); }
     bool canPrintDuplex() const override { return duplex; }
-    QPagedPaintDevice *beginJob(const SheetSetup &setup, const QString &title, QString &problem) override
+    std::unique_ptr<TargetJob> beginJob(const SheetSetup &setup, const QString &title, QString &problem) override
     {
         if (jobs.size() == failBeginAt) {
             problem = QStringLiteral("drukarka jest wyłączona");
             return nullptr;
         }
-        jobs.append({setup, title, m_folder + QStringLiteral("/job%1.pdf").arg(jobs.size() + 1),
-                     m_prompter.calls().size()});
-        m_writer = std::make_unique<QPdfWriter>(jobs.last().path);
-        m_writer->setResolution(600);
-        // 5 mm the printer cannot reach on every side: the device offset.
-        m_writer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
-                                            setup.portrait ? QPageLayout::Portrait : QPageLayout::Landscape,
-                                            QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter));
-        return m_writer.get();
+        jobs.append({setup, title, m_folder + QStringLiteral("/job%1.pdf").arg(jobs.size() + 1)});
+        return std::make_unique<RecordedJob>(*this, int(jobs.size() - 1));
     }
-    bool endJob(QString &problem) override
+    QList<int> delivered() const
     {
-        m_writer.reset();
-        if (jobs.size() - 1 == failEndAt) {
-            problem = QStringLiteral("zadanie odrzucone");
-            return false;
-        }
-        return true;
+        QList<int> indexes;
+        for (int i = 0; i < jobs.size(); ++i)
+            if (jobs[i].messagesBefore >= 0)
+                indexes << i;
+        return indexes;
     }
-    void abortJob() override { m_writer.reset(); }
 
     bool duplex = true;
     int failBeginAt = -1;
-    int failEndAt = -1;
+    int failDeliveryAt = -1;
     QList<Job> jobs;
 
 private:
+    class RecordedJob : public TargetJob
+    {
+    public:
+        RecordedJob(RecordingTarget &target, int index) : m_target(target), m_index(index)
+        {
+            const Job &job = target.jobs[index];
+            m_writer = std::make_unique<QPdfWriter>(job.path);
+            m_writer->setResolution(600);
+            // 5 mm the printer cannot reach on every side: the device offset.
+            m_writer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+                                                job.setup.portrait ? QPageLayout::Portrait : QPageLayout::Landscape,
+                                                QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter));
+        }
+        QPagedPaintDevice *device() override { return m_writer.get(); }
+        bool complete(QString &) override
+        {
+            m_writer.reset();
+            return true;
+        }
+        bool deliver(QString &problem) override
+        {
+            if (m_index == m_target.failDeliveryAt) {
+                problem = QStringLiteral("zadanie odrzucone");
+                return false;
+            }
+            m_target.jobs[m_index].messagesBefore = m_target.m_prompter.calls().size();
+            return true;
+        }
+
+    private:
+        RecordingTarget &m_target;
+        int m_index;
+        std::unique_ptr<QPdfWriter> m_writer;
+    };
+
     QString m_folder;
     const ScriptedPrompter &m_prompter;
-    std::unique_ptr<QPdfWriter> m_writer;
 };
 
-// Pages filled edge to edge in black, so the ink shows each page's rectangle.
-void fillPages(PageSurfaces &pages, bool portrait)
-{
-    pages.vFunRozpocznijStrony(portrait ? 1 : 0);
-    for (int page = 0; page < 2; ++page)
-        pages.canvas(page).fillRect(QRect(QPoint(0, 0), pages.pageSize()), Qt::black);
-    pages.closeCanvases();
-}
-
-// A class of students whose documents are filled pages; records the order
-// in which the job draws them.
-class FilledClass : public PrintDocuments
-{
-public:
-    explicit FilledClass(QStringList keys) : m_keys(std::move(keys)) {}
-    int count() const override { return int(m_keys.size()); }
-    bool portrait() const override { return true; }
-    QString label(int index) const override { return m_keys.at(index); }
-    const PageSurfaces *draw(int index) override
-    {
-        drawn << m_keys.at(index);
-        fillPages(m_pages, true);
-        return &m_pages;
-    }
-    QStringList drawn;
-
-private:
-    QStringList m_keys;
-    PageSurfaces m_pages;
-};
+using FilledClass = FilledDocuments;
 
 MarginPreset preset(bool portrait = true)
 {
@@ -158,12 +158,14 @@ private slots:
         QFETCH(QStringList, messages);
         QFETCH(QList<int>, messagesBeforeJob);
         TestEnvironment env;
-        PageSurfaces pages;
-        fillPages(pages, portrait);
+        FilledClass document({QString()}, pageCount, portrait);
         RecordingTarget target(env.root(), env.prompter);
         target.duplex = printerDuplex;
-        const PrintRequest request{pageCount, duplexAsked, preset(portrait), QStringLiteral("Nowak Anna"), interactive};
-        QVERIFY(runPrintJob(target, pages, request));
+        QVERIFY(printDocuments(target, document,
+                               {.title = QStringLiteral("Nowak Anna"),
+                                .preset = preset(portrait),
+                                .duplex = duplexAsked,
+                                .interactive = interactive}));
 
         QStringList captions;
         for (const PromptCall &call : env.prompter.calls())
@@ -227,9 +229,9 @@ private slots:
         TestEnvironment env;
         RecordingTarget target(env.root(), env.prompter);
         FilledClass students({"A", "B", "C"});
-        PrintRequest request{2, duplex, preset(), QStringLiteral("Klasa"), true};
-        request.secondPages = order;
-        QVERIFY(runPrintJob(target, students, request));
+        QVERIFY(printDocuments(
+            target, students,
+            {.title = QStringLiteral("Klasa"), .preset = preset(), .duplex = duplex, .secondPages = order}));
         QCOMPARE(students.drawn, drawn);
         QCOMPARE(target.jobs.size(), pagesPerJob.size());
         for (int job = 0; job < target.jobs.size(); ++job) {
@@ -268,10 +270,8 @@ private slots:
         RecordingTarget target(env.root(), env.prompter);
         target.duplex = false;
         FilledClass students({"A", "B", "C"});
-        PrintRequest request{2, false, preset(), QStringLiteral("Klasa"), true};
-        request.sides = sides;
-        request.secondPages = order;
-        QVERIFY(runPrintJob(target, students, request));
+        QVERIFY(printDocuments(target, students,
+                               {.title = QStringLiteral("Klasa"), .preset = preset(), .secondPages = order, .sides = sides}));
         QCOMPARE(students.drawn, drawn);
         QCOMPARE(target.jobs.size(), 1);
         QVERIFY(!target.jobs.first().setup.duplex);
@@ -305,18 +305,18 @@ private slots:
         TestEnvironment env;
         RecordingTarget target(env.root(), env.prompter);
         FilledClass students(QStringList{"A", "B", "C"}.mid(0, documents));
-        PrintRequest request{2, false, preset(), QStringLiteral("Klasa"), false};
+        PrintRequest request{.title = QStringLiteral("Klasa"), .preset = preset(), .interactive = false};
         QStringList asked;
-        qsizetype jobsWhenAsked = -1;
+        QList<int> deliveredWhenAsked;
         request.waitForTurnOver = [&](const QString &text) {
             asked << text;
-            jobsWhenAsked = target.jobs.size();
+            deliveredWhenAsked = target.delivered();
             return turned;
         };
-        QCOMPARE(runPrintJob(target, students, request), turned);
+        QCOMPARE(printDocuments(target, students, request), turned);
         QCOMPARE(asked, QStringList{message});
-        QCOMPARE(jobsWhenAsked, 1);
-        QCOMPARE(target.jobs.size(), turned ? 2 : 1);
+        QCOMPARE(deliveredWhenAsked, QList<int>{0}); // the first sides are out, the second ones drawn
+        QCOMPARE(target.delivered(), turned ? (QList<int>{0, 1}) : QList<int>{0});
         QCOMPARE(env.prompter.calls().size(), 0); // no box, no report: the user stopped it
     }
 
@@ -353,15 +353,14 @@ private slots:
         QFETCH(PageMargins, page2);
         QFETCH(QString, problem);
         TestEnvironment env;
-        PageSurfaces pages;
-        fillPages(pages, portrait);
+        FilledClass document({QString()}, pageCount, portrait);
+        document.cutText = QStringLiteral("imię i nazwisko: \"Małgorzata\"");
         RecordingTarget target(env.root(), env.prompter);
         MarginPreset chosen = preset();
         chosen.pages = {page1, page2};
         env.prompter.answer(MessageAnswer::Yes);
-        const PrintRequest request{pageCount, true, chosen, QStringLiteral("Nowak Anna"), true,
-                                   QStringLiteral("imię i nazwisko: \"Małgorzata\"")};
-        QCOMPARE(runPrintJob(target, pages, request), problem.isEmpty());
+        QCOMPARE(printDocuments(target, document, {.title = QStringLiteral("Nowak Anna"), .preset = chosen, .duplex = true}),
+                 problem.isEmpty());
         QCOMPARE(target.jobs.size(), problem.isEmpty() ? 1 : 0);
         const PromptCall first = env.prompter.calls().first();
         if (problem.isEmpty()) {
@@ -374,37 +373,43 @@ private slots:
         }
     }
 
+    // Both jobs of a print are drawn before either is delivered: a second
+    // job that cannot start leaves the first undelivered too.
     void aFailingPrinterIsReportedAndStopsTheDocument_data()
     {
         QTest::addColumn<int>("failBeginAt");
-        QTest::addColumn<int>("failEndAt");
+        QTest::addColumn<int>("failDeliveryAt");
         QTest::addColumn<QString>("reason");
-        QTest::addColumn<int>("jobsStarted");
-        QTest::newRow("no job can start") << 0 << -1 << "drukarka jest wyłączona" << 0;
-        QTest::newRow("the first job is refused: no turn-over, no second job") << -1 << 0 << "zadanie odrzucone" << 1;
-        QTest::newRow("the second job cannot start") << 1 << -1 << "drukarka jest wyłączona" << 1;
+        QTest::addColumn<QList<int>>("delivered");
+        QTest::newRow("no job can start") << 0 << -1 << "drukarka jest wyłączona" << QList<int>{};
+        QTest::newRow("the first job is refused: no turn-over, no second job")
+            << -1 << 0 << "zadanie odrzucone" << QList<int>{};
+        QTest::newRow("the second job is refused after the turn-over") << -1 << 1 << "zadanie odrzucone" << QList<int>{0};
+        QTest::newRow("the second job cannot start: nothing printed")
+            << 1 << -1 << "drukarka jest wyłączona" << QList<int>{};
     }
 
     void aFailingPrinterIsReportedAndStopsTheDocument()
     {
         QFETCH(int, failBeginAt);
-        QFETCH(int, failEndAt);
+        QFETCH(int, failDeliveryAt);
         QFETCH(QString, reason);
-        QFETCH(int, jobsStarted);
+        QFETCH(QList<int>, delivered);
         TestEnvironment env;
-        PageSurfaces pages;
-        fillPages(pages, true);
+        FilledClass document({QString()});
         RecordingTarget target(env.root(), env.prompter);
         target.failBeginAt = failBeginAt;
-        target.failEndAt = failEndAt;
-        QVERIFY(!runPrintJob(target, pages, {2, false, preset(), QStringLiteral("Nowak Anna"), true}));
-        QCOMPARE(target.jobs.size(), jobsStarted);
+        target.failDeliveryAt = failDeliveryAt;
+        QVERIFY(!printDocuments(target, document, {.title = QStringLiteral("Nowak Anna"), .preset = preset()}));
+        QCOMPARE(target.delivered(), delivered);
         const PromptCall report = env.prompter.calls().last();
         QCOMPARE(report.text, "Błąd drukowania\nDrukarka: Sekretariat\nPrzyczyna: " + reason);
         QCOMPARE(report.caption, QString("Błąd"));
         QCOMPARE(report.icon, MessageIcon::Error);
     }
 
+    // The texts that would be cut are found while the job is drawn, and asked
+    // about before anything is delivered.
     void textsThatWouldBeCutAreSaidFirst_data()
     {
         QTest::addColumn<bool>("interactive");
@@ -434,44 +439,51 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, buttons);
         TestEnvironment env;
-        PageSurfaces pages;
-        fillPages(pages, true);
+        FilledClass document({QString()}, 1);
+        document.cutText = QStringLiteral("imię i nazwisko: \"Małgorzata\"");
         RecordingTarget target(env.root(), env.prompter);
         if (interactive)
             env.prompter.answer(MessageAnswer(answer));
-        const PrintRequest request{2, true, preset(), QStringLiteral("Nowak Anna"), interactive,
-                                   QStringLiteral("imię i nazwisko: \"Małgorzata\"")};
-        QCOMPARE(runPrintJob(target, pages, request), jobs == 1);
-        QCOMPARE(target.jobs.size(), jobs);
+        QCOMPARE(printDocuments(target, document,
+                                {.title = QStringLiteral("Nowak Anna"), .preset = preset(), .interactive = interactive}),
+                 jobs == 1);
+        QCOMPARE(target.jobs.size(), 1); // drawn whatever the answer
+        QCOMPARE(target.delivered().size(), jobs);
         const PromptCall asked = env.prompter.calls().first();
         QCOMPARE(asked.text, text);
         QCOMPARE(asked.caption, QString("Drukowanie"));
         QCOMPARE(int(asked.buttons), buttons);
-        QCOMPARE(target.jobs.isEmpty() ? 0 : target.jobs.first().messagesBefore, jobs == 1 ? 1 : 0);
+        if (jobs == 1)
+            QCOMPARE(target.jobs.first().messagesBefore, 1);
     }
 
     void aPdfIsWrittenWholeOrNotAtAll()
     {
         TestEnvironment env;
-        PageSurfaces pages;
-        fillPages(pages, true);
+        FilledClass document({QString()});
         const QString path = env.root() + "/swiadectwo.pdf";
         writeBytes(path, "stara zawartość");
         {
             PdfFileTarget target(path);
             QString problem;
-            QVERIFY(target.beginJob({true, true}, "x", problem));
-            target.abortJob(); // a job given up leaves the old file
+            QVERIFY(target.beginJob({true, true}, "x", problem)); // a job given up leaves the old file
         }
         QCOMPARE(readBytes(path), QByteArray("stara zawartość"));
+        // Drawn but refused at the question: the old file stays too.
+        document.cutText = QStringLiteral("x");
+        env.prompter.answer(MessageAnswer::No);
         PdfFileTarget target(path);
-        QVERIFY(runPrintJob(target, pages, {2, true, preset(), QStringLiteral("Nowak Anna"), true}));
+        QVERIFY(!printDocuments(target, document, {.title = QStringLiteral("Nowak Anna"), .preset = preset(), .duplex = true}));
+        QCOMPARE(readBytes(path), QByteArray("stara zawartość"));
+        QCOMPARE(QDir(env.root()).entryList(QDir::Files), QStringList{"swiadectwo.pdf"}); // no side file left
+        document.cutText.clear();
+        QVERIFY(printDocuments(target, document, {.title = QStringLiteral("Nowak Anna"), .preset = preset(), .duplex = true}));
         QCOMPARE(pdfPageCount(path), 2);
         QString problem;
         QVERIFY(qAbs(pdfInkBoxMm(path, 2, problem, 300).left() - 20) < 0.2);
         // A folder that does not exist: reported, nothing written.
         PdfFileTarget nowhere(env.root() + "/brak/plik.pdf");
-        QVERIFY(!runPrintJob(nowhere, pages, {2, true, preset(), QStringLiteral("x"), true}));
+        QVERIFY(!printDocuments(nowhere, document, {.title = QStringLiteral("x"), .preset = preset(), .duplex = true}));
         QVERIFY(env.prompter.messageTexts().last().startsWith("Błąd drukowania\nDrukarka: " + env.root() + "/brak/plik.pdf"));
     }
 };

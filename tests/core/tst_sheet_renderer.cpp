@@ -1,15 +1,18 @@
 // The grade-sheet pages drawn by the renderer the certificates use, with the
 // rules of the grade sheets: everything on page 1, frames, no memo lines on
 // the first pages, page 3 from page 2's calibration, page 5 in landscape.
-#include "PaintSpy.h"
 #include "Session.h"
+#include "SpyPages.h"
 #include "TestEnvironment.h"
 #include "render/CalibrationPass.h"
-#include "render/CalibrationRenderer.h"
+#include "render/DocumentPreview.h"
 #include "render/DocumentRenderer.h"
-#include "render/PreviewViewport.h"
+#include "render/PageTarget.h"
+#include "render/RenderResources.h"
 #include "system/Runtime.h"
 #include "system/TextFile.h"
+
+#include <QSignalSpy>
 
 #include <QtTest>
 
@@ -39,38 +42,27 @@ QStringList records(const QStringList &names)
     return lines;
 }
 
-class RecordingViewport : public PreviewViewport
-{
-public:
-    QStringList calls;
-    void showPage(int) override {}
-    void setSecondPageVisible(bool visible) override { calls << QStringLiteral("second %1").arg(visible); }
-    void setVerticalScroll(int, bool) override {}
-    void setHorizontalScroll(int) override {}
-};
-
 struct Renderer
 {
     TestEnvironment env;
     Session session;
-    RecordingViewport viewport;
+    SpyPages drawn;
 
     Renderer()
     {
         QDir().mkpath(env.workingPath(QStringLiteral("kalibracja")));
         QDir().mkpath(env.workingPath(QStringLiteral("grafika")));
-        session.viewport = &viewport;
     }
     void calibrate(int document, const QStringList &lines)
     {
         writeLines(env.workingPath(QStringLiteral("kalibracja/") + documentDefinition(document).calibrationFile), lines);
     }
-    QList<PaintEvent> eventsOfPage(int page)
+    const RenderResult &render(int document, RenderMode mode = RenderMode::Preview, bool crossOut = false)
     {
-        PaintSpy spy(session.pages.pageSize());
-        replay(session.pages.picture(page), spy);
-        return spy.events;
+        drawn = renderOntoSpies({.document = &session.document(document), .mode = mode, .crossOutEmpty = crossOut});
+        return drawn.result;
     }
+    QList<PaintEvent> eventsOfPage(int page) { return drawn.events(page); }
     // The texts of a page, without the blanks of justified text and the dots of dotted lines.
     QStringList textsOfPage(int page)
     {
@@ -136,7 +128,6 @@ private slots:
         QFETCH(QStringList, texts);
         QFETCH(int, crossedOut);
         Renderer r;
-        r.session.crossOutEmpty = crossOut;
         DocumentModel &page2 = r.session.document(kSheet2b);
         page2.setLines(kMemoA, {"a1", "a2"});
         page2.setLines(kMemoB, {"b1", "b2", "b3"});
@@ -149,11 +140,12 @@ private slots:
         r.session.document(kSheet5b).setLines("ZMIENNA_Ocena1_STR1_DATA_MEMO", {"celująco"});
         r.calibrate(document, records(names));
 
-        QCOMPARE(renderDocument(r.session, document, kRenderPreview), RenderResult::Drawn);
+        const RenderResult &result = r.render(document, RenderMode::Preview, crossOut);
+        QVERIFY(result.drawn);
         QCOMPARE(r.textsOfPage(0), texts);
         QCOMPARE(r.ofKind(0, PaintEvent::Kind::Line).size(), crossedOut);
         QVERIFY(r.eventsOfPage(1).isEmpty());
-        QCOMPARE(r.viewport.calls, QStringList{"second 0"});
+        QVERIFY(result.pageRects[1].isEmpty()); // one page: nothing begun for a second
         QVERIFY(r.env.prompter.calls().isEmpty());
     }
 
@@ -162,29 +154,37 @@ private slots:
         // The rule is the page's, not the form's: with the first pages' rules
         // even a form that has the memo draws nothing for its records.
         Renderer r;
-        r.session.crossOutEmpty = true;
         r.session.document(kSheet2b).setLines(kMemoA, {"a1"});
-        r.session.pages.vFunRozpocznijStrony(1);
-        CalibrationPass pass(r.session, r.session.document(kSheet2b), sheetPassRules(false));
+        PaintSpy spy;
+        QPainter canvas(&spy);
+        const RenderRequest request{.document = &r.session.document(kSheet2b), .crossOutEmpty = true};
+        RenderResources resources;
+        RenderResult result;
+        CalibrationPass pass(request, sheetPassRules(false), resources, result, 0, &canvas);
         for (const QString &line : records({kMemoA + "01", kMemoA + "02"}))
             pass.drawRecord(line);
-        r.session.pages.closeCanvases();
-        QVERIFY(r.eventsOfPage(0).isEmpty());
+        canvas.end();
+        QVERIFY(spy.events.isEmpty());
     }
 
     void aFrameIsOneUnitWideAroundItsBox()
     {
         Renderer r;
-        r.session.pages.vFunRozpocznijStrony(1);
-        r.session.pages.canvas(0).setPen(QPen(Qt::black, 5)); // a wider pen left by something before
-        r.session.pages.closeCanvases();
         r.calibrate(kSheet1, {"<GRAFIKA: RAMKA PESEL>90,310,130,340,Arial,12,0,0,0,0,0"});
-        QCOMPARE(renderDocument(r.session, kSheet1, kRenderPrint), RenderResult::Drawn);
-        const QList<PaintEvent> frames = r.ofKind(0, PaintEvent::Kind::Rect);
+        // A wider pen left on the target by something before: every page starts with its own.
+        PaintSpy spy;
+        QPainter canvas(&spy);
+        canvas.setPen(QPen(Qt::black, 5));
+        PainterPages target(&canvas);
+        DocumentRenderer renderer;
+        QVERIFY(renderer.vFunRysujSwiadectwo({.document = &r.session.document(kSheet1), .mode = RenderMode::Print},
+                                             &target)
+                    .drawn);
+        canvas.end();
+        const QList<PaintEvent> frames = spy.of(PaintEvent::Kind::Rect);
         QCOMPARE(frames.size(), 1);
         QCOMPARE(frames.first().rect, QRectF(90, 310, 40, 30));
         QCOMPARE(frames.first().penWidth, 1.0);
-        QVERIFY(r.session.previewImages[0].isNull()); // print mode leaves the preview
     }
 
     void theLandscapePageIsPaintedIntoItsPreviewRectangle()
@@ -193,14 +193,16 @@ private slots:
         QImage background(1462, 1031, QImage::Format_RGB32);
         background.fill(QColor(200, 220, 240));
         QVERIFY(background.save(r.env.workingPath("grafika/arkusz_pozioma_prw.bmp"), "BMP"));
-        r.session.crossOutEmpty = true;
         // Cross-outs at the page's right and bottom edges.
         r.calibrate(kSheet5b, {"<ZMIENNA_Klasa1_STR1_DATA_EDIT>0,0,1314,885,Arial,12,0,0,0,0,0"});
 
-        QCOMPARE(renderDocument(r.session, kSheet5b, kRenderPreview), RenderResult::Drawn);
-        QVERIFY(!r.session.pages.portrait());
-        QCOMPARE(r.session.pages.pageSize(), QSize(1314, 885));
-        const QImage shown = r.session.previewImages[0];
+        DocumentRenderer renderer;
+        PreviewImages preview;
+        const RenderResult result = drawPreview(
+            renderer, {.document = &r.session.document(kSheet5b), .crossOutEmpty = true}, preview);
+        QVERIFY(result.drawn);
+        QCOMPARE(result.pageRects[0], QRectF(74, 74, 1314, 883));
+        const QImage shown = preview.images[0];
         QCOMPARE(shown.size(), QSize(1462, 1031));
         // The line 10 units above Y2 = 885 runs from unit 0 to 1314: pixels 74 to 1387 on row 74 + 875.
         QVERIFY(hasInk(shown, QRect(74, 947, 4, 3)));
@@ -208,7 +210,6 @@ private slots:
         QVERIFY(!hasInk(shown, QRect(1389, 940, 20, 20)));
         QVERIFY(!hasInk(shown, QRect(60, 940, 13, 20)));
         QCOMPARE(shown.pixelColor(5, 5), QColor(200, 220, 240));
-        QCOMPARE(r.viewport.calls, QStringList{"second 0"});
     }
 
     void anEmptiedPageCrossesOutEveryTextAndShowsEveryCaption_data()
@@ -223,10 +224,9 @@ private slots:
         QFETCH(int, document);
         Renderer r;
         r.env.prepareWorkingFolder();
-        r.session.crossOutEmpty = true;
         DocumentModel &model = r.session.document(document);
         model.vFunWyczyscDaneSwiadectwa();
-        QCOMPARE(renderDocument(r.session, document, kRenderPreview), RenderResult::Drawn);
+        QVERIFY(r.render(document, RenderMode::Preview, true).drawn);
 
         // What the shipped calibration holds: every text record, and the captions of its labels.
         const DocumentDefinition &definition = model.definition();
@@ -280,7 +280,7 @@ private slots:
             for (const ItemDefinition *item : model.definition().variableItems())
                 model.setText(item->name, page2.text(item->name));
         }
-        QCOMPARE(renderDocument(r.session, document, kRenderPreview), RenderResult::Drawn);
+        QVERIFY(r.render(document).drawn);
         QList<PaintEvent> drawn;
         for (const PaintEvent &e : r.ofKind(0, PaintEvent::Kind::Text))
             drawn << e;
@@ -298,29 +298,34 @@ private slots:
                 QVERIFY2(e.clip.left() <= e.origin.x() + 0.5 && e.clip.right() >= e.textRight() - 0.5, qPrintable(e.text));
     }
 
-    void aMissingCalibrationFileIsReportedAndTheTabsStay()
+    void aMissingCalibrationFileIsReportedAndThePreviewStays()
     {
         Renderer r;
-        r.session.previewImages[0] = QImage(10, 10, QImage::Format_RGB32);
-        r.session.previewImages[0].fill(Qt::green);
+        DocumentPreview preview;
+        QSignalSpy shown(&preview, &DocumentPreview::shown);
+        QSignalSpy changed(&preview, &DocumentPreview::changed);
         const QString path = r.env.workingPath("kalibracja/kalibracja_kolbernia_przys_arkusz_str2b-3b.set");
-        QCOMPARE(renderDocument(r.session, kSheet3b, kRenderPreview), RenderResult::Failed);
+        QVERIFY(!preview.show({.document = &r.session.document(kSheet3b)}).drawn);
         QCOMPARE(r.env.prompter.messageTexts(),
                  QStringList{"Funkcja: vFunRysujSwiadectwo()\n\nBłąd podczas próby otwarcia pliku do odczytu\n" + path
                              + "\nKod błędu :2"});
-        QVERIFY(r.viewport.calls.isEmpty());
-        QCOMPARE(r.session.previewImages[0].pixelColor(5, 5), QColor(Qt::green));
+        QCOMPARE(shown.size(), 0); // the window leaves its tabs as they were
+        QCOMPARE(changed.size(), 0);
+        QVERIFY(preview.image(0).isNull());
     }
 
-    void theSecondTabIsHiddenForAGradeSheetAndShownForACertificate()
+    // The window shows "Strona 2" by the page count each drawing reports.
+    void eachDrawingTellsItsPageCount()
     {
         Renderer r;
         r.calibrate(kSheet5b, {});
         r.calibrate(0, {});
-        renderDocument(r.session, kSheet5b, kRenderPreview);
-        renderDocument(r.session, 0, kRenderPreview);
-        renderDocument(r.session, kSheet5b, kRenderPrint);
-        QCOMPARE(r.viewport.calls, (QStringList{"second 0", "second 1", "second 0"}));
+        DocumentPreview preview;
+        QSignalSpy shown(&preview, &DocumentPreview::shown);
+        for (int document : {kSheet5b, 0, kSheet5b})
+            QVERIFY(preview.show({.document = &r.session.document(document)}).drawn);
+        QCOMPARE(shown.size(), 3);
+        QCOMPARE((QList<int>{shown[0][1].toInt(), shown[1][1].toInt(), shown[2][1].toInt()}), (QList<int>{1, 2, 1}));
     }
 };
 

@@ -238,7 +238,6 @@ private slots:
         QStringList steps;
         StartupHooks hooks;
         hooks.setCaption = [&] { steps << "caption"; };
-        hooks.createPageSurfaces = [&] { steps << "pages"; };
         hooks.clearWindowFlags = [&] { steps << "flags"; };
         hooks.setTreeMenuState = [&] { steps << "menu"; };
         hooks.startUpdateCheck = [&] {
@@ -246,7 +245,7 @@ private slots:
         };
         hooks.setCrossOutBox = [&](bool checked) { steps << (checked ? "box on" : "box off"); };
         QVERIFY(vFunInicjalizujProgram(hooks));
-        QCOMPARE(steps, (QStringList{"caption", "pages", "flags", "menu", "update", "box on"}));
+        QCOMPARE(steps, (QStringList{"caption", "flags", "menu", "update", "box on"}));
         QCOMPARE(strFunWczytajDanaZPlikuUstawien(settings::kUpdate), settings::kFalse);
         QVERIFY(!QFile::exists(env->workingPath("data_temp.tmp")));
         QVERIFY(QFile::exists(env->workingPath("odzyskane.tmp"))); // kept to be offered back

@@ -3,16 +3,16 @@
 // command line's check of a whole class.
 #include "CliRunner.h"
 #include "ModelFixtures.h"
-#include "PaintSpy.h"
 #include "Session.h"
+#include "SpyPages.h"
 #include "TestEnvironment.h"
 #include "datafile/StudentStore.h"
 #include "documents/FieldLine.h"
 #include "print/OverflowReport.h"
-#include "render/CalibrationRenderer.h"
+#include "render/CalibrationFile.h"
 #include "render/CanvasText.h"
 #include "render/DocumentRenderer.h"
-#include "render/DrawingHelpers.h"
+#include "render/Preview.h"
 #include "render/TextFit.h"
 
 #include <QtTest>
@@ -49,6 +49,25 @@ bool hasRed(const QImage &image)
     return false;
 }
 
+// A class file of one student, "Nowak Anna", whose memo `memo` of document
+// `document` holds six lines ("PREFIX 1" to "PREFIX 6").
+bool writeClassWithLongMemo(Session &session, const QString &file, int document, const QString &memo,
+                            const QString &prefix)
+{
+    session.setWorkingCopyPath(file);
+    setStudent(session.student(), "Nowak", "Anna");
+    if (!StudentStore(session).bFunDopiszUcznia("Nowak Anna"))
+        return false;
+    QStringList lines = readLines(file);
+    const qsizetype at = lines.indexOf(documentDefinition(document).closingLine());
+    if (at <= 0)
+        return false;
+    for (int i = 6; i >= 1; --i)
+        lines.insert(at, fieldLine(memo, prefix + QStringLiteral(" %1").arg(i)));
+    writeLines(file, lines);
+    return true;
+}
+
 } // namespace
 
 class TextOverflowTest : public QObject
@@ -78,20 +97,24 @@ private slots:
         QFETCH(int, alignment);
         QFETCH(bool, overflows);
         TestEnvironment env;
+        QDir().mkpath(env.workingPath(QStringLiteral("kalibracja")));
         const int natural = textWidthInRecordFont(record(0, alignment), text);
         const CalibrationRecord r = record(natural + widthChange, alignment);
         QCOMPARE(textOverflow(r, text).has_value(), overflows);
-        // The render pass finds the same.
+        // A render finds the same, whether it draws or only measures.
+        writeLines(calibrationFilePath(0), {calibrationLine(r)});
         Session session;
-        session.pages.vFunRozpocznijStrony(1);
-        session.calibration = r;
-        vFunRysujTekst(session, text, session.pages.canvas(0));
-        session.pages.closeCanvases();
-        QCOMPARE(session.overflows.size(), overflows ? 1 : 0);
-        if (overflows) {
-            QCOMPARE(session.overflows[0].recordName, kName);
-            QCOMPARE(session.overflows[0].widthNeeded, natural);
-            QCOMPARE(session.overflows[0].widthAvailable, natural + widthChange);
+        session.document(0).setText(kName, text);
+        for (const RenderMode mode : {RenderMode::Print, RenderMode::Measure}) {
+            const RenderResult result = renderOntoSpies({.document = &session.document(0), .mode = mode}).result;
+            QCOMPARE(result.overflows.size(), overflows ? 1 : 0);
+            if (overflows) {
+                QCOMPARE(result.overflows[0].recordName, kName);
+                QCOMPARE(result.overflows[0].widthNeeded, natural);
+                QCOMPARE(result.overflows[0].widthAvailable, natural + widthChange);
+                QCOMPARE(result.overflows[0].page, 0);
+                QCOMPARE(result.overflows[0].box.left(), 100);
+            }
         }
     }
 
@@ -122,15 +145,15 @@ private slots:
         const std::optional<TextOverflow> overflow = textOverflow(r, text);
         QVERIFY(overflow.has_value());
         QVERIFY(overflow->widthNeeded > overflow->widthAvailable);
-        // The render pass that only measures finds the same.
+        // The render that only measures finds the same.
+        QDir().mkpath(env.workingPath(QStringLiteral("kalibracja")));
+        writeLines(calibrationFilePath(0), {calibrationLine(r)});
         Session session;
-        session.measuringOnly = true;
-        session.pages.vFunRozpocznijStrony(1);
-        session.calibration = r;
-        vFunRysujTekst(session, text, session.pages.canvas(0));
-        session.pages.closeCanvases();
-        QCOMPARE(session.overflows.size(), 1);
-        QVERIFY(session.overflows[0].widthNeeded > session.overflows[0].widthAvailable);
+        session.document(0).setText(kName, text);
+        const RenderResult result =
+            renderOntoSpies({.document = &session.document(0), .mode = RenderMode::Measure}).result;
+        QCOMPARE(result.overflows.size(), 1);
+        QVERIFY(result.overflows[0].widthNeeded > result.overflows[0].widthAvailable);
     }
 
     void placesAndTheQuestion_data()
@@ -154,7 +177,7 @@ private slots:
         TestEnvironment env;
         env.prepareWorkingFolder();
         QCOMPARE(overflowPlace(documentDefinition(document), record), place);
-        const QString list = overflowList(documentDefinition(document), {{record, "tekst", 10, 5}});
+        const QString list = overflowList(documentDefinition(document), {{record, "tekst", 10, 5, 0, QRect()}});
         QCOMPARE(list, place + ": \"tekst\"");
         QCOMPARE(overflowQuestion(list), "Niektóre pola nie mieszczą się na druku i zostaną obcięte:\n" + place
                                              + ": \"tekst\"\nCzy mimo to drukować ?");
@@ -166,22 +189,23 @@ private slots:
         env.prepareWorkingFolder();
         Session session;
         session.document(0).setText(kName, QString(60, QLatin1Char('W')));
-        QCOMPARE(renderDocument(session, 0, kRenderPreview), RenderResult::Drawn);
-        QCOMPARE(session.overflows.size(), 1);
-        QVERIFY(hasRed(session.previewImages[0]));
-        session.printing = true;
-        QCOMPARE(renderDocument(session, 0, kRenderPrint), RenderResult::Drawn);
-        QCOMPARE(session.overflows.size(), 1);
-        PaintSpy spy;
-        replay(session.pages.picture(0), spy);
-        for (const PaintEvent &e : spy.events)
+        DocumentRenderer renderer;
+        PreviewImages preview;
+        const RenderRequest shown{.document = &session.document(0), .mode = RenderMode::Preview};
+        RenderResult result = drawPreview(renderer, shown, preview);
+        QVERIFY(result.drawn);
+        QCOMPARE(result.overflows.size(), 1);
+        QVERIFY(hasRed(preview.images[0]));
+        const SpyPages printed = renderOntoSpies({.document = &session.document(0), .mode = RenderMode::Print});
+        QCOMPARE(printed.result.overflows.size(), 1);
+        for (const PaintEvent &e : printed.events(0))
             QVERIFY2(e.pen != QColor(Qt::red), "an outline reached the printed page");
         // A text that fits leaves the preview without red.
-        session.printing = false;
         session.document(0).setText(kName, QStringLiteral("Anna Nowak"));
-        QCOMPARE(renderDocument(session, 0, kRenderPreview), RenderResult::Drawn);
-        QVERIFY(session.overflows.isEmpty());
-        QVERIFY(!hasRed(session.previewImages[0]));
+        result = drawPreview(renderer, shown, preview);
+        QVERIFY(result.drawn);
+        QVERIFY(result.overflows.isEmpty());
+        QVERIFY(!hasRed(preview.images[0]));
     }
 
     void theCommandLineChecksAClass()
@@ -221,19 +245,46 @@ private slots:
         const QString memo = QStringLiteral("ZMIENNA_Ocena1_STR1_DATA_MEMO");
         {
             Session session;
-            session.setWorkingCopyPath(file);
-            setStudent(session.student(), "Nowak", "Anna");
-            QVERIFY(StudentStore(session).bFunDopiszUcznia("Nowak Anna"));
+            QVERIFY(writeClassWithLongMemo(session, file, 9, memo, QStringLiteral("ocena")));
         }
-        QStringList lines = readLines(file);
-        const qsizetype at = lines.indexOf(documentDefinition(9).closingLine());
-        QVERIFY(at > 0);
-        for (int i = 6; i >= 1; --i)
-            lines.insert(at, fieldLine(memo, QStringLiteral("ocena %1").arg(i)));
-        writeLines(file, lines);
         const CliRun checked = runCli(env, {"check", file, "--document", "9"});
         QCOMPARE(checked.exitCode, 1);
         QCOMPARE(checked.out, "Nowak Anna\tMEN-I/41b/2 arkusz ocen str. 5\t" + memo + "\tOcena\tocena 5 ocena 6\n");
+    }
+
+    // A memo's lines left out on reading are told by the render of the
+    // memo's page: a certificate printed as two jobs (first pages, then
+    // second pages) tells them once, a print of the second pages alone too.
+    void memoLinesLeftOutOnReadingAreToldWithTheirPage_data()
+    {
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<int>("told");
+        QTest::newRow("both pages") << int(PageChoice::All) << 1;
+        QTest::newRow("first pages") << int(PageChoice::FirstOnly) << 0;
+        QTest::newRow("second pages") << int(PageChoice::SecondOnly) << 1;
+    }
+
+    void memoLinesLeftOutOnReadingAreToldWithTheirPage()
+    {
+        QFETCH(int, pages);
+        QFETCH(int, told);
+        TestEnvironment env;
+        const QString file = env.root() + "/klasa.kbrp";
+        const QString memo = QStringLiteral("ZMIENNA_Zachowanie_STR2_DATA_MEMO"); // four lines at most
+        env.prepareWorkingFolder();
+        Session session;
+        QVERIFY(writeClassWithLongMemo(session, file, 0, memo, QStringLiteral("linia")));
+        QVERIFY(StudentStore(session).bFunWczytajUcznia("Nowak Anna"));
+        const RenderResult result = renderOntoSpies({.document = &session.document(0),
+                                                     .mode = RenderMode::Measure,
+                                                     .pages = PageChoice(pages)})
+                                        .result;
+        QVERIFY(result.drawn);
+        const qsizetype found = std::count_if(result.overflows.cbegin(), result.overflows.cend(),
+                                              [&](const TextOverflow &cut) { return cut.recordName == memo; });
+        QCOMPARE(int(found), told);
+        if (told)
+            QCOMPARE(result.overflows.first().text, QStringLiteral("linia 5 linia 6"));
     }
 };
 

@@ -21,7 +21,7 @@ struct WritePath
     QString name;
     QString target; // the file it replaces or extends, relative to the root
     // Runs the write the way the program does; what the write reported.
-    std::function<bool(Session &session, ScriptedPrompter &prompter, const QString &root)> run;
+    std::function<bool(Session &session, ScriptedPrompter &prompter, const QString &root)> run = {};
     // What else the write promises besides its target (the backup copy of a
     // data file, a lock left in place), checked after every run against the
     // prepared folder; the broken promises, readable. None when not set.

@@ -13,7 +13,7 @@
 #include "print/MarginPresetStore.h"
 #include "render/CalibrationFile.h"
 #include "render/CalibrationRecord.h"
-#include "render/CalibrationRenderer.h"
+#include "render/PageTarget.h"
 #include "render/DocumentRenderer.h"
 #include "render/MarginPresets.h"
 #include "render/PrintGeometry.h"
@@ -153,7 +153,14 @@ void calibration(const QByteArray &input)
     }
     writeFile(workingFile(QStringLiteral("kalibracja/") + documentDefinition(document).calibrationFile), file);
     Session session;
-    renderDocument(session, document, kRenderPrint);
+    DocumentRenderer renderer;
+    // Drawn as printed onto a recording of each page, then only measured.
+    QPicture pages[2];
+    QPainter page1(&pages[0]);
+    QPainter page2(&pages[1]);
+    PainterPages target(&page1, &page2);
+    renderer.vFunRysujSwiadectwo({.document = &session.document(document), .mode = RenderMode::Print}, &target);
+    renderer.vFunRysujSwiadectwo({.document = &session.document(document), .mode = RenderMode::Measure}, nullptr);
 }
 
 // Settings: whatever the file holds, a value written is read back.
@@ -176,11 +183,6 @@ void marginPresets(const QByteArray &input)
     if (!file.read())
         return;
     const QStringList names = file.names().mid(0, 16);
-    QPicture page;
-    {
-        QPainter painter(&page);
-        painter.drawText(QRect(10, 10, 300, 40), QStringLiteral("Świadectwo"));
-    }
     QImage sheet(64, 90, QImage::Format_RGB32);
     const DeviceGeometry device{600, 600, 20, 20};
     for (const QString &name : names) {
@@ -199,7 +201,8 @@ void marginPresets(const QByteArray &input)
                   "an accepted preset stays on a sheet of 500 mm");
             QPainter painter(&sheet);
             painter.scale(64.0 / 12000, 90.0 / 12000);
-            drawPageStretched(painter, page, target, QSize(800, 1100));
+            placePrintedPage(painter, *preset, p, device, 2, true, QSize(800, 1100));
+            painter.drawText(QRect(10, 10, 300, 40), QStringLiteral("Świadectwo"));
         }
         MarginTexts texts;
         bFunWczytajWybraneMarginesy(QLatin1Char('<') + name + QLatin1Char('>'), texts);

@@ -7,7 +7,6 @@
 #include "TestEnvironment.h"
 #include "print/AlignmentDialog.h"
 #include "print/PrintDialog.h"
-#include "render/PageSurfaces.h"
 #include "system/Settings.h"
 
 #include <QAction>
@@ -63,8 +62,7 @@ private slots:
 
     void theButtonTakesTheBottomRowsFreePlace()
     {
-        PageSurfaces pages;
-        TFDrukuj print(pages);
+        TFDrukuj print;
         QCOMPARE(print.ArkuszButton->text(), QStringLiteral("Arkusz wyrównania…"));
         QCOMPARE(print.ArkuszButton->geometry(), QRect(208, 248, 193, 25));
         QCOMPARE(print.PomocButton->geometry(), QRect(8, 248, 89, 25));
@@ -178,9 +176,8 @@ private slots:
 
     void thePrintDialogHandsOverItsChoicesAndShowsTheStoredPreset()
     {
-        PageSurfaces pages;
-        TFDrukuj print(pages);
-        print.setDocument(2, true, QStringLiteral("próba"));
+        TFDrukuj print;
+        print.setDocuments(nullptr, QStringLiteral("próba"));
         print.show();
         print.MarginesyComboBox->setCurrentText(QStringLiteral("Drukarka laserowa"));
         print.DuplexCheck->setChecked(true);

@@ -4,6 +4,7 @@
 #include "ApplicationSetup.h"
 #include "MainWindow.h"
 #include "MainWindowTestBase.h"
+#include "render/DocumentPreview.h"
 #include "ModalDriver.h"
 #include "TestEnvironment.h"
 #include "calibration/CalibrationEditor.h"
@@ -78,7 +79,6 @@ private:
     // The editor as the menu shows it, without waiting in its modal loop.
     void openBasic(bool advanced = false)
     {
-        session().calibrationEditorOpen = true;
         editor->advancedFormatting = advanced;
         editor->FormShow();
     }
@@ -122,7 +122,7 @@ private slots:
         bool checked = false;
         whenShown<TFKalibracja>([&](TFKalibracja *shown) {
             QCOMPARE(shown->windowTitle(), caption);
-            QVERIFY(session().calibrationEditorOpen);
+            QVERIFY(shown->isVisible());
             QCOMPARE(shown->x(), shown->screen()->availableGeometry().left() + 5);
             QCOMPARE(shown->documentType(), 0);
             QCOMPARE(shown->VariableComboBox->itemText(0), firstItem);
@@ -133,15 +133,15 @@ private slots:
             QCOMPARE(groups, enabledGroups);
             QVERIFY(shown->GroupBox1->isVisible());
             QVERIFY(!session().document(0).text(kName).isEmpty()); // the sample texts are in
-            QVERIFY(redPixels(session().previewImages[0]) > 0);
+            QVERIFY(redPixels(window->preview().image(0)) > 0);
             QTest::mouseClick(shown->CloseButton, Qt::LeftButton);
             checked = true;
         });
         advanced ? window->Ustawieniaczcionki1Click() : window->Formatowaniewiadectwapodstawowe1Click();
         QVERIFY(checked);
         QVERIFY(!editor->isVisible());
-        QVERIFY(!session().calibrationEditorOpen);
-        QCOMPARE(redPixels(session().previewImages[0]), 0); // the preview is blanked on closing
+        QVERIFY(!editor->isVisible());
+        QCOMPARE(redPixels(window->preview().image(0)), 0); // the preview is blanked on closing
         QVERIFY(env->prompter.calls().isEmpty());
     }
 
@@ -160,8 +160,8 @@ private slots:
         openBasic();
         choose(item);
         QCOMPARE(window->PageControl->currentIndex(), page);
-        QVERIFY(redPixels(session().previewImages[page]) > 0);
-        QCOMPARE(redPixels(session().previewImages[1 - page]), 0);
+        QVERIFY(redPixels(window->preview().image(page)) > 0);
+        QCOMPARE(redPixels(window->preview().image(1 - page)), 0);
         const CalibrationRecord record = recordOnDisk(item);
         QCOMPARE(editor->X1Edit->text(), QString::number(record.x1));
         QCOMPARE(editor->Y2Edit->text(), QString::number(record.y2));
@@ -248,7 +248,8 @@ private slots:
         QTest::mouseClick(editor->PrzywrocUstawieniaButton, Qt::LeftButton);
         QCOMPARE(readBytes(env->workingPath(kClassOne)), readBytes(env->programPath(kClassOne)));
         QCOMPARE(editor->VariableComboBox->currentIndex(), 3);
-        QCOMPARE(session().selectedItemName, editor->VariableComboBox->itemText(3));
+        // The preview frames the item now selected.
+        QVERIFY(redPixels(window->preview().image(0)) + redPixels(window->preview().image(1)) > 0);
         QCOMPARE(env->prompter.calls().size(), 1);
         QCOMPARE(env->prompter.calls().first().caption, QStringLiteral("Reset"));
     }
@@ -307,7 +308,7 @@ private slots:
         bool checked = false;
         whenShown<TFKalibracja>([&](TFKalibracja *shown) {
             choose(QStringLiteral("ZMIENNA_Klasa_STR1_DATA_EDIT")); // another item first
-            const QRectF placed = session().previewPageRects[0];
+            const QRectF placed = window->preview().pageRect(0);
             QCOMPARE(placed.size().toSize() == QSize(883, 1314), !onScan);
             const auto pixel = [&](double x, double y) {
                 return QPoint(int(placed.x() + x * placed.width() / 885), int(placed.y() + y * placed.height() / 1314));
@@ -368,7 +369,7 @@ private slots:
             while (scroll->value() > 150)
                 wheelOver(window->ScrollBox1->viewport(), 120);
             const int scrolled = scroll->value();
-            const QRectF placed = session().previewPageRects[0];
+            const QRectF placed = window->preview().pageRect(0);
             const QPoint from(int(placed.x() + (old.x1 + old.x2) / 2.0 * placed.width() / 885),
                               int(placed.y() + (old.y1 + old.y2) / 2.0 * placed.height() / 1314));
             QVERIFY(window->ScrollBox1->viewport()->rect().contains(window->Image1->mapTo(window->ScrollBox1->viewport(), from)));
@@ -514,7 +515,7 @@ private slots:
         bool checked = false;
         whenShown<TFKalibracja>([&](TFKalibracja *shown) {
             QCOMPARE(shown->windowTitle(), QStringLiteral("Czcionka"));
-            QVERIFY(session().calibrationEditorOpen);
+            QVERIFY(shown->isVisible());
             QVERIFY(!shown->TypSwiadectwaComboBox->isVisible());
             QVERIFY(!shown->Label2->isVisible());
             QVERIFY(!shown->GroupBox1->isVisible());
@@ -528,7 +529,7 @@ private slots:
         editor->showFontOnly(3, &callingEditor);
         QVERIFY(checked);
         QVERIFY(callingEditor.isVisible());
-        QVERIFY(!session().calibrationEditorOpen);
+        QVERIFY(!editor->isVisible());
         QVERIFY(editor->fillSamples);
         QVERIFY(!editor->hideCoordinates);
 

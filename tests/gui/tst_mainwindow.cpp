@@ -2,6 +2,7 @@
 #include "LogViewer.h"
 #include "MainWindowTestBase.h"
 #include "MainWindow.h"
+#include "render/DocumentPreview.h"
 #include "system/ProgramLog.h"
 #include "ModalDriver.h"
 #include "ModelFixtures.h"
@@ -297,19 +298,19 @@ private slots:
         QFETCH(bool, cleared);
         window->openFromCommandLine(classFile);
         window->TreeView->setCurrentItem(entry("Lis Ewa", "MEN-I/20/2 świadectwo ukończenia"));
-        const QImage shown[] = {window->session().previewImages[0], window->session().previewImages[1]};
+        const QImage shown[] = {window->preview().image(0), window->preview().image(1)};
         window->TreeView->setCurrentItem(entry(removed));
         env->prompter.answer(MessageAnswer::Yes);
         window->UsunUczniaToolButtonClick();
         for (int page = 0; page < 2; ++page) {
-            const QImage now = window->session().previewImages[page];
+            const QImage now = window->preview().image(page);
             if (!cleared) {
                 QCOMPARE(now, shown[page]);
                 continue;
             }
             const QImage background(env->workingPath(page == 0 ? "grafika/sw_str1_prw.bmp" : "grafika/sw_str2_prw.bmp"));
             QCOMPARE(now.convertToFormat(QImage::Format_RGB32), background.convertToFormat(QImage::Format_RGB32));
-            QCOMPARE(window->Image1->pixmap().toImage().size(), window->session().previewImages[0].size());
+            QCOMPARE(window->Image1->pixmap().toImage().size(), window->preview().image(0).size());
         }
     }
 
@@ -321,7 +322,7 @@ private slots:
         storeStudent(window->session(), QStringLiteral("Lis"), QStringLiteral("Ewa"));
         QVERIFY(store.bFunWczytajListeUczniow());
         window->TreeView->setCurrentItem(entry("Lis Ewa", "MEN-I/19/2 świadectwo kl. 1"));
-        const QImage before = window->session().previewImages[0];
+        const QImage before = window->preview().image(0);
         whenShown<TFDaneUcznia>([](TFDaneUcznia *dialog) {
             type(dialog, student::kSurname, QStringLiteral("Kot"));
             type(dialog, student::kFirstName, QStringLiteral("Ewa"));
@@ -332,11 +333,11 @@ private slots:
         window->EdytujDaneUczniaToolButtonClick();
         QVERIFY2(messages().isEmpty(), qPrintable(messages().join("/")));
         QCOMPARE(topLevelTexts(), (QStringList{"Kot Ewa", "Łukasz Jan"}));
-        const QImage redrawn = window->session().previewImages[0];
+        const QImage redrawn = window->preview().image(0);
         QVERIFY(redrawn != before);
         // What a click on the renamed student's certificate draws.
         window->TreeView->setCurrentItem(entry("Kot Ewa", "MEN-I/19/2 świadectwo kl. 1"));
-        QCOMPARE(redrawn, window->session().previewImages[0]);
+        QCOMPARE(redrawn, window->preview().image(0));
     }
 
     void wheelMovesBothPages()

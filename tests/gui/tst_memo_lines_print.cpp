@@ -3,14 +3,13 @@
 // edge must print whole in the shipped calibration, for every memo of every
 // document. (Texts of unusually wide letters may still be too wide: the
 // overflow check tells the user before printing.)
-#include "FormFont.h"
-#include "PaintSpy.h"
 #include "Session.h"
+#include "SpyPages.h"
 #include "TestEnvironment.h"
 #include "editors/LineLimitedMemo.h"
-#include "render/CalibrationRenderer.h"
 #include "render/DocumentRenderer.h"
 #include "render/MemoSample.h"
+#include "system/Fonts.h"
 
 #include <QtTest>
 
@@ -58,20 +57,21 @@ private slots:
         QCOMPARE(lines.size(), item->lineLimit);
         QVERIFY(model.setLines(memo, lines));
 
-        session.printing = true;
-        QCOMPARE(renderDocument(session, document, model.definition().printRenderMode), RenderResult::Drawn);
-        for (const TextOverflow &overflow : session.overflows)
+        const SpyPages printed = renderOntoSpies({.document = &model, .mode = RenderMode::Print});
+        QVERIFY(printed.result.drawn);
+        for (const TextOverflow &overflow : printed.result.overflows)
             QVERIFY2(!overflow.recordName.startsWith(memo),
                      qPrintable(QStringLiteral("%1: \"%2\" needs %3 of %4").arg(overflow.recordName, overflow.text)
                                     .arg(overflow.widthNeeded).arg(overflow.widthAvailable)));
         // And on the page: every line drawn whole inside its box.
-        PaintSpy spy(session.pages.pageSize());
         const int page = memo.contains(QLatin1String("_STR2_")) && model.definition().pageCount == 2 ? 1 : 0;
-        replay(session.pages.picture(page), spy);
         double widest = 0;
         double box = 0;
         for (const QString &line : lines) {
-            const QList<PaintEvent> drawn = spy.textsEqual(line); // equal lines print once each
+            QList<PaintEvent> drawn; // equal lines print once each
+            for (const PaintEvent &e : printed.events(page))
+                if (e.kind == PaintEvent::Kind::Text && e.text == line)
+                    drawn << e;
             QCOMPARE(drawn.size(), lines.count(line));
             for (const PaintEvent &e : drawn) {
                 QVERIFY2(e.clipped && e.textRight() <= e.clip.right() + 0.5,

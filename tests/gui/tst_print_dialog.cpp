@@ -3,6 +3,7 @@
 // print command. No printing system is reachable here, so the printer list
 // holds only the PDF entry; real printers are tested on a private server.
 #include "DialogPrompter.h"
+#include "FilledDocuments.h"
 #include "MainWindow.h"
 #include "ModalDriver.h"
 #include "PdfInk.h"
@@ -44,7 +45,7 @@ class PrintDialogTest : public QObject
 {
     Q_OBJECT
     std::unique_ptr<TestEnvironment> env;
-    std::unique_ptr<PageSurfaces> pages;
+    std::unique_ptr<FilledDocuments> pages;
     std::unique_ptr<TFDrukuj> dialog;
 
     QString presetFile() const { return env->workingPath("marginesy.set"); }
@@ -67,13 +68,9 @@ private slots:
         env->prepareWorkingFolder();
         writeLines(presetFile(), {"<Standard A4>5,205,0,297,5,205,0,297", "<Drukarka laserowa>6,204,2,295,6,204,2,295",
                                   "<Drukarka atramentowa>8,202,3,292,8,202,3,292"});
-        pages = std::make_unique<PageSurfaces>();
-        pages->vFunRozpocznijStrony(1);
-        for (int page = 0; page < 2; ++page)
-            pages->canvas(page).fillRect(QRect(0, 0, 885, 1314), Qt::black);
-        pages->closeCanvases();
-        dialog = std::make_unique<TFDrukuj>(*pages);
-        dialog->setDocument(2, true, "Nowak Anna - MEN-I/19/2 świadectwo kl. 1");
+        pages = std::make_unique<FilledDocuments>(QStringList{QString()});
+        dialog = std::make_unique<TFDrukuj>();
+        dialog->setDocuments(pages.get(), "Nowak Anna - MEN-I/19/2 świadectwo kl. 1");
     }
 
     void cleanup()
@@ -349,11 +346,9 @@ private slots:
             shown = true;
             QCOMPARE(printDialog->pageCount(), pageCount);
             QCOMPARE(printDialog->portrait(), portrait);
-            QVERIFY(window.session().printing);
         });
         window.DrukujToolButtonClick();
         QVERIFY(shown);
-        QVERIFY(!window.session().printing);
         window.session().closeWithoutAsking = true;
     }
 

@@ -2,6 +2,7 @@
 // stores, shows and removes a page's scan, and "Podgląd na skanie" turns the
 // preview onto the scan and is remembered.
 #include "MainWindow.h"
+#include "render/DocumentPreview.h"
 #include "ModalDriver.h"
 #include "ScanFormsDialog.h"
 #include "TestEnvironment.h"
@@ -98,19 +99,19 @@ private slots:
         writeLines(classFile, {block::headerLine("Lis Ewa"), block::kEndLine});
         window->openFromCommandLine(classFile);
         window->TreeView->setCurrentItem(window->TreeView->topLevelItem(0)->child(0));
-        const QRectF ordinary(previewRectangle(true));
-        QCOMPARE(window->session().previewPageRects[0], ordinary);
+        const QRectF ordinary(previewRectangle(PageOrientation::Portrait));
+        QCOMPARE(window->preview().pageRect(0), ordinary);
 
         window->PodgladNaSkanieCheckBox->click();
         QCOMPARE(strFunWczytajDanaZPlikuUstawien(settings::kScanPreview), settings::kTrue);
         // On the scan: an A4 sheet at 125 dpi, the page where the remembered preset puts it.
-        QCOMPARE(window->session().previewImages[0].size() == sheetPixelSize(true, kScanPreviewDpi), onScan);
-        QCOMPARE(window->session().previewPageRects[0] != ordinary, onScan);
-        QCOMPARE(window->Image1->pixmap().size(), window->session().previewImages[0].size());
+        QCOMPARE(window->preview().image(0).size() == sheetPixelSize(true, kScanPreviewDpi), onScan);
+        QCOMPARE(window->preview().pageRect(0) != ordinary, onScan);
+        QCOMPARE(window->Image1->pixmap().size(), window->preview().image(0).size());
 
         window->PodgladNaSkanieCheckBox->click();
         QCOMPARE(strFunWczytajDanaZPlikuUstawien(settings::kScanPreview), settings::kFalse);
-        QCOMPARE(window->session().previewPageRects[0], ordinary);
+        QCOMPARE(window->preview().pageRect(0), ordinary);
         QVERIFY(env->prompter.messageTexts().isEmpty());
     }
 };

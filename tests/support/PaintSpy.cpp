@@ -122,10 +122,10 @@ public:
         path.addPolygon(QPolygonF(QList<QPointF>(points, points + count)));
         drawPath(path);
     }
-    void drawPixmap(const QRectF &r, const QPixmap &, const QRectF &) override { image(r); }
-    void drawImage(const QRectF &r, const QImage &, const QRectF &, Qt::ImageConversionFlags) override
+    void drawPixmap(const QRectF &r, const QPixmap &pixmap, const QRectF &) override { image(r, pixmap.size()); }
+    void drawImage(const QRectF &r, const QImage &picture, const QRectF &, Qt::ImageConversionFlags) override
     {
-        image(r);
+        image(r, picture.size());
     }
 
 private:
@@ -152,10 +152,11 @@ private:
         e.clip = m_clip;
         return e;
     }
-    void image(const QRectF &r)
+    void image(const QRectF &r, QSize size)
     {
         PaintEvent e = event(PaintEvent::Kind::Image);
         e.rect = m_transform.mapRect(r);
+        e.imageSize = size;
         m_spy.events << e;
     }
 
@@ -220,20 +221,6 @@ QList<PaintEvent> PaintSpy::textsEqual(const QString &text) const
     return result;
 }
 
-void replay(const QPicture &picture, PaintSpy &spy)
-{
-    QPainter painter(&spy);
-    painter.drawPicture(0, 0, picture);
-}
-
-void replay(const PageSurfaces &pages, int page, PaintSpy &spy)
-{
-    QPainter painter(&spy);
-    for (const PageBitmap &bitmap : pages.bitmaps(page))
-        painter.drawImage(bitmap.box, bitmap.image);
-    painter.drawPicture(0, 0, pages.picture(page));
-}
-
 bool hasInk(const QImage &image, const QRect &area, int threshold)
 {
     const QRect inside = area.intersected(image.rect());
@@ -242,15 +229,6 @@ bool hasInk(const QImage &image, const QRect &area, int threshold)
             if (qGray(image.pixel(x, y)) < threshold)
                 return true;
     return false;
-}
-
-QImage rasterised(const QPicture &picture, QSize pageSize)
-{
-    QImage image(pageSize, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.drawPicture(0, 0, picture);
-    return image;
 }
 
 } // namespace krevol::test

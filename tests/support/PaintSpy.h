@@ -1,8 +1,8 @@
 #pragma once
 // A paint device that records what is drawn on it, in device coordinates:
 // texts with their baseline origin and font, lines, rectangles, points,
-// images and paths, each with the pen and the clip in force. Page pictures
-// are replayed onto it to see what a renderer drew.
+// images and paths, each with the pen and the clip in force. A renderer draws
+// pages onto it to show what it drew.
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -10,11 +10,9 @@
 #include <QList>
 #include <QPaintDevice>
 #include <QPaintEngine>
-#include <QPicture>
 #include <QPointF>
 #include <QRectF>
 
-#include "render/PageSurfaces.h"
 #include <QString>
 #include <memory>
 
@@ -31,6 +29,7 @@ struct PaintEvent
     double scale = 1;     // Text: how much the font is enlarged on the device
     QLineF line;          // Line
     QRectF rect;          // Rect, Image, Path (bounding rectangle)
+    QSize imageSize;      // Image: the picture's own size
     QList<QPointF> points;
     QColor pen;
     double penWidth = 0;  // device units
@@ -63,14 +62,7 @@ private:
     std::unique_ptr<QPaintEngine> m_engine;
 };
 
-// Replays a page picture unscaled onto the spy.
-void replay(const QPicture &picture, PaintSpy &spy);
-// A page of the surfaces in page units: its bitmaps, then its picture.
-void replay(const PageSurfaces &pages, int page, PaintSpy &spy);
-
 // True when the image has a pixel darker than `threshold` (grey level) inside `area`.
 bool hasInk(const QImage &image, const QRect &area, int threshold = 160);
-// The page picture drawn unscaled onto a white image of the page's size.
-QImage rasterised(const QPicture &picture, QSize pageSize = QSize(885, 1314));
 
 } // namespace krevol::test

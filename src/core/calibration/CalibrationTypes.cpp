@@ -2,7 +2,7 @@
 
 #include "documents/DocumentDefinition.h"
 #include "render/CalibrationFile.h"
-#include "render/PageSurfaces.h"
+#include "render/PageUnits.h"
 #include "system/FileOps.h"
 
 namespace krevol {

@@ -35,6 +35,7 @@ public:
 
     // Reads the keys in file order into the session (which rebuilds the tree).
     bool bFunWczytajListeUczniow();
+    // Whether a student of that key is in the file ("Instnieje": the designed name, spelt so on purpose).
     bool bFunSprawdzCzyInstnieje(const QString &key);
     // Empties the eleven forms, then loads the block of that key; false when
     // the file cannot be read or holds no such student.

@@ -1,6 +1,8 @@
 #pragma once
 // The document types as data: every item of every form, written once, read by
 // the model, the editors, the renderers and the calibration editor.
+#include "render/RenderMode.h"
+
 #include <QHash>
 #include <QList>
 #include <QRect>
@@ -70,7 +72,8 @@ struct DocumentDefinition
     int pageCount = 1;           // pages printed
     DocumentFamily family = DocumentFamily::Certificate;
     bool inTree = true;          // offered in the main window's student tree
-    int printRenderMode = 1;     // render mode the print command passes
+    // The print command draws the preview with the page first (page 5), or not.
+    RenderMode printRenderMode = RenderMode::Print;
     bool portrait = true;        // landscape only for MEN-I/41b/2 page 5
     int sheetPageCode = 0;       // results pages: page code of the certificate copy (2, 4, 5, 6)
     bool hasSamples = true;      // vFunWstawDanePrzykladowe writes sample texts

@@ -1,19 +1,57 @@
 #include "AlignmentPrint.h"
 
+#include "PrintDocuments.h"
 #include "PrintJob.h"
 #include "render/AlignmentSheet.h"
-#include "render/PageSurfaces.h"
+#include "render/PageTarget.h"
+#include "render/PageUnits.h"
+
+#include <QPainter>
 
 namespace krevol {
+namespace {
+
+// The sheet's two sides as the one document of the job.
+class AlignmentSides : public PrintDocuments
+{
+public:
+    explicit AlignmentSides(QString presetName) : m_presetName(std::move(presetName)) {}
+    int count() const override { return 1; }
+    int pageCount() const override { return kPageCount; }
+    bool portrait() const override { return true; }
+    QString label(int) const override { return QString(); }
+    QString turnOverMessage() const override { return kAlignmentTurnOverMessage; }
+    // The sheet measures whatever rectangles the preset has.
+    bool fitsAnyPreset() const override { return true; }
+
+    bool draw(int, PageChoice pages, PageTarget &target, QStringList &) override
+    {
+        for (int side = 0; side < kPageCount; ++side) {
+            if (!includesPage(pages, side))
+                continue;
+            QPainter *painter = target.beginPage(side, kPortraitPageSize);
+            if (!painter)
+                return false;
+            drawAlignmentSide(*painter, side, m_presetName);
+            target.endPage(side);
+        }
+        return true;
+    }
+
+private:
+    QString m_presetName;
+};
+
+} // namespace
 
 bool printAlignmentSheet(PrintTarget &target, const MarginPreset &preset, bool duplex, bool interactive)
 {
-    PageSurfaces pages;
-    drawAlignmentSheet(pages, preset.name);
-    PrintRequest request{2, duplex, preset, QStringLiteral("Arkusz wyrównania - ") + preset.name, interactive};
-    request.turnOverMessage = kAlignmentTurnOverMessage;
-    request.anyOrientation = true;
-    return runPrintJob(target, pages, request);
+    AlignmentSides sides(preset.name);
+    return printDocuments(target, sides,
+                          {.title = QStringLiteral("Arkusz wyrównania - ") + preset.name,
+                           .preset = preset,
+                           .duplex = duplex,
+                           .interactive = interactive});
 }
 
 } // namespace krevol

@@ -2,40 +2,28 @@
 // A batch print: one document type for many students of the session's
 // working copy, in the order given (the tree's). The working copy is read
 // once; each student is loaded and drawn only when the job reaches them.
-#include "PrintDocuments.h"
+#include "StudentDocuments.h"
 #include "datafile/StudentBatch.h"
 
 #include <QStringList>
-#include <optional>
 
 namespace krevol {
 
 class Session;
-struct DocumentDefinition;
 
-class ClassBatch : public PrintDocuments
+class ClassBatch : public StudentDocuments
 {
 public:
-    ClassBatch(Session &session, int documentIndex, QStringList keys);
+    ClassBatch(Session &session, int documentIndex, QStringList keys, PrintOptions options = {});
 
     // Reads where the students are; false after the message when the file
-    // cannot be read. The keys the file does not hold.
+    // cannot be read.
     bool open();
-    QStringList missingStudents() const;
 
-    const DocumentDefinition &definition() const;
     int count() const override { return int(m_keys.size()); }
-    bool portrait() const override;
     QString label(int index) const override { return m_keys.at(index); }
-    const PageSurfaces *draw(int index) override;
-
-    // Draws every student first: the texts that would be cut, one a line,
-    // each led by the student's key ("" when all fit). `progress` may cancel
-    // (nullopt).
-    std::optional<QString> overflows(PrintProgress *progress = nullptr);
-
-    // "Drukuj tylko dane": the variable items only.
-    bool dataOnly = false;
+    // Each cut text is led by the student's key.
+    bool draw(int index, PageChoice pages, PageTarget &target, QStringList &cut) override;
 
 private:
     Session &m_session;

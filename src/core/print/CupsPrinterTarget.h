@@ -6,10 +6,6 @@
 #include "PrintTarget.h"
 
 #include <QMarginsF>
-#include <QTemporaryFile>
-#include <memory>
-
-class QPdfWriter;
 
 namespace krevol {
 
@@ -25,22 +21,15 @@ class CupsPrinterTarget : public PrintTarget
 {
 public:
     explicit CupsPrinterTarget(CupsPrinterInfo info);
-    ~CupsPrinterTarget() override;
 
     QString name() const override { return m_info.name; }
     bool canPrintDuplex() const override { return m_info.duplex; }
-    QPagedPaintDevice *beginJob(const SheetSetup &setup, const QString &title, QString &problem) override;
-    bool endJob(QString &problem) override;
-    void abortJob() override;
+    std::unique_ptr<TargetJob> beginJob(const SheetSetup &setup, const QString &title, QString &problem) override;
 
     const CupsPrinterInfo &info() const { return m_info; }
 
 private:
     CupsPrinterInfo m_info;
-    SheetSetup m_setup;
-    QString m_title;
-    std::unique_ptr<QTemporaryFile> m_file;
-    std::unique_ptr<QPdfWriter> m_writer;
 };
 
 } // namespace krevol

@@ -1,6 +1,6 @@
 #include "AlignmentSheet.h"
 
-#include "PageSurfaces.h"
+#include "PageUnits.h"
 
 #include <QFont>
 #include <QPen>
@@ -103,18 +103,13 @@ std::array<QPointF, kAlignmentMarkCount> expectedMarkPlaces(const MarginPreset &
     return places;
 }
 
-void drawAlignmentSheet(PageSurfaces &pages, const QString &presetName)
+void drawAlignmentSide(QPainter &painter, int side, const QString &presetName)
 {
-    pages.vFunRozpocznijStrony(1);
-    for (int side = 0; side < kPageCount; ++side) {
-        QPainter &painter = pages.canvas(side);
-        for (const AlignmentMark &mark : alignmentMarks()) {
-            drawCrosshair(painter, mark);
-            drawInstruction(painter, mark, side);
-        }
-        drawTitle(painter, presetName, side);
+    for (const AlignmentMark &mark : alignmentMarks()) {
+        drawCrosshair(painter, mark);
+        drawInstruction(painter, mark, side);
     }
-    pages.closeCanvases();
+    drawTitle(painter, presetName, side);
 }
 
 } // namespace krevol

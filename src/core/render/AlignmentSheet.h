@@ -1,17 +1,16 @@
 #pragma once
-// The printer alignment sheet: a page picture of four crosshairs at known
-// places, printed with a margin preset so that measuring where they landed
-// tells how the printer shifts and scales the page.
+// The printer alignment sheet: a page of four crosshairs at known places,
+// printed with a margin preset so that measuring where they landed tells how
+// the printer shifts and scales the page.
 #include "MarginPresets.h"
 #include "PrintGeometry.h"
 
 #include <QPointF>
+#include <QPainter>
 #include <QString>
 #include <array>
 
 namespace krevol {
-
-class PageSurfaces;
 
 inline constexpr int kAlignmentMarkCount = 4;
 
@@ -36,10 +35,10 @@ DeviceGeometry alignmentReferenceDevice();
 // geometry's own rectangle and stretch.
 std::array<QPointF, kAlignmentMarkCount> expectedMarkPlaces(const MarginPreset &preset, int side);
 
-// Draws the sheet's two sides (portrait) into the page surfaces: the
-// crosshairs with their labels and what to measure, and a title naming the
-// preset and the side.
-void drawAlignmentSheet(PageSurfaces &pages, const QString &presetName);
+// Draws side `side` (0 or 1) of the sheet onto a portrait page, in page
+// units: the crosshairs with their labels and what to measure, and a title
+// naming the preset and the side.
+void drawAlignmentSide(QPainter &painter, int side, const QString &presetName);
 
 // The turn-over message of a sheet printed on one side at a time.
 inline const QString kAlignmentTurnOverMessage =

@@ -1,7 +1,7 @@
 #include "CalibrationPass.h"
 
 #include "DrawingHelpers.h"
-#include "Session.h"
+#include "RenderResources.h"
 #include "documents/DocumentDefinition.h"
 #include "documents/DocumentModel.h"
 
@@ -62,14 +62,76 @@ const PassRules &passRulesFor(const DocumentModel &document)
     }
 }
 
-CalibrationPass::CalibrationPass(Session &session, const DocumentModel &document)
-    : CalibrationPass(session, document, passRulesFor(document))
+const LineClass &LineClasses::of(const PassRules &rules, const QString &line)
+{
+    constexpr qsizetype kMostLines = 4096;
+    QHash<QString, LineClass> &classes = m_classes[&rules];
+    const auto known = classes.constFind(line);
+    if (known != classes.constEnd())
+        return *known;
+    if (classes.size() >= kMostLines)
+        classes.clear();
+    LineClass found;
+    const qsizetype close = line.indexOf(QLatin1Char('>'));
+    if (close >= 0) {
+        found.holdsRecord = true;
+        // The first character is dropped unseen, as the parser drops it.
+        const QString name = close > 0 ? line.mid(1, close - 1) : QString();
+        for (qsizetype i = 0; i < rules.graphics.size(); ++i)
+            if ((rules.graphics[i].inName ? name : line).contains(QLatin1String(rules.graphics[i].marker)))
+                found.graphics |= 1u << i;
+        for (qsizetype i = 0; i < rules.records.size() && found.rule < 0; ++i)
+            if (name.contains(QLatin1String(rules.records[i].nameContains)))
+                found.rule = int(i);
+        if (suppliesEveryField(line)) {
+            CalibrationRecord record;
+            vFunWczytajRekordKalibracji(record, line);
+            found.record = record;
+        }
+    }
+    return *classes.insert(line, found);
+}
+
+CalibrationPass::CalibrationPass(const RenderRequest &request, const PassRules &rules, RenderResources &resources,
+                                 RenderResult &result, int page, QPainter *canvas, PassLayer layer)
+    : m_request(request), m_document(*request.document), m_rules(rules), m_resources(resources), m_result(result),
+      m_page(page), m_canvas(canvas), m_layer(layer), m_canvasFont(initialCanvasFontKey())
 {
 }
 
-QPainter &CalibrationPass::canvas(int page)
+bool CalibrationPass::printing() const
 {
-    return m_session.pages.canvas(page);
+    return m_request.mode != RenderMode::Preview;
+}
+
+void CalibrationPass::setCanvasFont(const FontKey &key)
+{
+    m_canvasFont = key;
+}
+
+FontFace &CalibrationPass::face(const FontKey &key)
+{
+    return m_resources.fonts.face(key);
+}
+
+FontFace &CalibrationPass::canvasFace()
+{
+    FontFace &face = m_resources.fonts.face(m_canvasFont);
+    if (m_canvas && &face != m_faceOnCanvas) {
+        m_canvas->setFont(face.font());
+        m_faceOnCanvas = &face;
+    }
+    return face;
+}
+
+bool CalibrationPass::recordIsSelected() const
+{
+    return !m_request.selectedItem.isEmpty() && m_record.name == m_request.selectedItem;
+}
+
+void CalibrationPass::noteSelected(SelectedKind kind, int page)
+{
+    m_result.selected = SelectedItem{m_record.name, kind, page, m_record.x1, m_record.y1, m_record.x2, m_record.y2};
 }
 
 bool CalibrationPass::printsData(RecordAction action, const QString &name) const
@@ -84,53 +146,54 @@ bool CalibrationPass::printsData(RecordAction action, const QString &name) const
 
 void CalibrationPass::drawRecord(const QString &line)
 {
+    const LineClass &kind = m_resources.lines.of(m_rules, line);
     // A line without ">" holds no record: drawing it would draw the record
     // before it a second time (and move a memo on by a line).
-    if (!line.contains(QLatin1Char('>')))
+    if (!kind.holdsRecord)
         return;
-    vFunWczytajRekordKalibracji(m_session.calibration, line);
-    const QString name = m_session.calibration.name;
+    if (kind.record)
+        m_record = *kind.record;
+    else
+        vFunWczytajRekordKalibracji(m_record, line);
+    const int ruleIndex = kind.rule;
+    const quint32 graphics = kind.graphics; // the class is not used past the next line
+    const QString name = m_record.name;
     // A form that already carries the constant texts, dotted lines, emblem,
     // seal place and frames gets the variable items alone.
-    const bool dataOnly = m_session.printing && m_session.dataOnly;
-    const bool measuring = m_session.measuringOnly;
-    if (!dataOnly && !measuring)
-        for (const GraphicRule &graphic : m_rules.graphics)
-            if ((graphic.inName ? name : line).contains(QLatin1String(graphic.marker)))
-                drawGraphic(graphic.kind);
+    const bool dataOnly = m_request.mode == RenderMode::Print && m_request.dataOnly;
+    if (!dataOnly && m_request.mode != RenderMode::Measure)
+        for (qsizetype i = 0; i < m_rules.graphics.size(); ++i)
+            if (graphics & (1u << i))
+                drawGraphic(m_rules.graphics[i].kind);
 
     // A graphics record is still tested by its name, as every other record.
-    for (const RecordRule &rule : m_rules.records) {
-        if (!name.contains(QLatin1String(rule.nameContains)))
-            continue;
-        if (dataOnly && !printsData(rule.action, name))
-            return;
-        if (measuring && rule.action == RecordAction::DottedLine)
-            return;
-        switch (rule.action) {
-        case RecordAction::Text: drawItemText(name, rule.page); break;
-        case RecordAction::EditText: drawEditText(name, rule.page); break;
-        case RecordAction::MemoLine: drawMemoLine(name, rule.page); break;
-        case RecordAction::DottedLine: drawDottedLine(rule.page); break;
-        }
+    if (ruleIndex < 0)
         return;
+    const RecordRule &rule = m_rules.records[ruleIndex];
+    if (dataOnly && !printsData(rule.action, name))
+        return;
+    switch (rule.action) {
+    case RecordAction::Text: drawItemText(name, rule.page); break;
+    case RecordAction::EditText: drawEditText(name, rule.page); break;
+    case RecordAction::MemoLine: drawMemoLine(name, rule.page); break;
+    case RecordAction::DottedLine: drawDottedLine(rule.page); break;
     }
 }
 
 void CalibrationPass::drawGraphic(GraphicKind kind)
 {
-    const CalibrationRecord &r = m_session.calibration;
+    const CalibrationRecord &r = m_record;
     switch (kind) {
-    case GraphicKind::Emblem: vFunRysujOrzelka(m_session, r.x1, r.y1, r.x2, r.y2, canvas(0)); break;
-    case GraphicKind::Seal: vFunRysujPieczatke(m_session, r.x1, r.y1, r.x2, r.y2, canvas(0)); break;
-    case GraphicKind::Frame: vFunRysujRamke(m_session, r.x1, r.y1, r.x2, r.y2, canvas(0)); break;
+    case GraphicKind::Emblem: vFunRysujOrzelka(*this, r.x1, r.y1, r.x2, r.y2); break;
+    case GraphicKind::Seal: vFunRysujPieczatke(*this, r.x1, r.y1, r.x2, r.y2); break;
+    case GraphicKind::Frame: vFunRysujRamke(*this, r.x1, r.y1, r.x2, r.y2); break;
     }
 }
 
 void CalibrationPass::drawItemText(const QString &name, int page)
 {
     if (m_document.hasItem(name))
-        vFunRysujTekst(m_session, m_document.text(name), canvas(page));
+        vFunRysujTekst(*this, m_document.text(name), page);
 }
 
 void CalibrationPass::drawEditText(const QString &name, int page)
@@ -144,7 +207,7 @@ void CalibrationPass::drawEditText(const QString &name, int page)
         || name.contains(QLatin1String("ZMIENNA_SzkolaWE"));
     if (endingOfPreposition && text.isEmpty())
         return;
-    vFunRysujTekst(m_session, text, canvas(page));
+    vFunRysujTekst(*this, text, page);
 }
 
 void CalibrationPass::drawMemoLine(const QString &name, int page)
@@ -163,13 +226,13 @@ void CalibrationPass::drawMemoLine(const QString &name, int page)
     // A calibrated line beyond the memo's text draws the empty text, so it is
     // crossed out when empty fields are.
     const QString text = m_memo.lineNumber < lines.size() ? lines.at(m_memo.lineNumber) : QString();
-    vFunRysujTekst(m_session, text, canvas(page));
+    vFunRysujTekst(*this, text, page);
 }
 
 void CalibrationPass::drawDottedLine(int page)
 {
-    const CalibrationRecord &r = m_session.calibration;
-    vFunRysujLinieZKropek(m_session, r.x1, r.y1, r.x2, r.y2, canvas(page));
+    const CalibrationRecord &r = m_record;
+    vFunRysujLinieZKropek(*this, r.x1, r.y1, r.x2, r.y2, page);
 }
 
 } // namespace krevol

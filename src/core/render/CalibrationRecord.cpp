@@ -89,6 +89,12 @@ void vFunWczytajRekordKalibracji(CalibrationRecord &record, QStringView line)
     record.strikeout = readLeadingNumber(walk.rest);
 }
 
+bool suppliesEveryField(QStringView line)
+{
+    const qsizetype close = line.indexOf(QLatin1Char('>'));
+    return close >= 0 && line.mid(close + 1).count(QLatin1Char(',')) >= 10;
+}
+
 QString textAfterStrikeout(QStringView line)
 {
     FieldWalk walk{afterFirstTagEnd(line)};

@@ -38,6 +38,10 @@ struct CalibrationRecord
 // the digits of the strikeout field is ignored. Never fails.
 void vFunWczytajRekordKalibracji(CalibrationRecord &record, QStringView line);
 
+// Whether the line supplies every field of a record (a ">" and ten commas
+// after it): its record is then the same whatever record came before.
+bool suppliesEveryField(QStringView line);
+
 // The record written as a line of the file (no line end).
 QString calibrationLine(const CalibrationRecord &record);
 

@@ -1,12 +1,27 @@
 #include "CanvasText.h"
 
-#include <QFontMetrics>
+#include "FontFaces.h"
+
 #include <QPen>
 #include <QStringList>
 #include <algorithm>
 #include <limits>
 
 namespace krevol::canvas_text {
+namespace {
+
+void drawLine(QPainter &canvas, FontFace &face, qint64 left, qint64 right, qint64 lineTop, HAlign align,
+              const QString &line)
+{
+    qint64 x = left;
+    if (align != HAlign::Left) {
+        const qint64 width = face.advance(line);
+        x = align == HAlign::Right ? right - width : left + (right - left - width) / 2;
+    }
+    canvas.drawText(QPointF(clampCoordinate(x), clampCoordinate(lineTop) + face.baseline()), line);
+}
+
+} // namespace
 
 int clampedPoints(qint64 points)
 {
@@ -29,20 +44,6 @@ qint32 saturate32(qint64 value)
                                       std::numeric_limits<qint32>::max()));
 }
 
-void setFontPoints(QPainter &canvas, qint64 points)
-{
-    QFont font = canvas.font();
-    // Pixel sizes keep page units at 96 per inch whatever the screen's dpi.
-    font.setPixelSize(pointsToPageUnits(clampedPoints(points)));
-    canvas.setFont(font);
-}
-
-int lineHeight(const QPainter &canvas)
-{
-    const QFontMetrics metrics = canvas.fontMetrics();
-    return metrics.ascent() + metrics.descent();
-}
-
 QRect boxRect(qint64 left, qint64 top, qint64 right, qint64 bottom)
 {
     const int l = clampCoordinate(left);
@@ -50,7 +51,7 @@ QRect boxRect(qint64 left, qint64 top, qint64 right, qint64 bottom)
     return QRect(l, t, clampCoordinate(right) - l, clampCoordinate(bottom) - t);
 }
 
-void drawTextInBox(QPainter &canvas, qint64 left, qint64 top, qint64 right, qint64 bottom,
+void drawTextInBox(QPainter &canvas, FontFace &face, qint64 left, qint64 top, qint64 right, qint64 bottom,
                    HAlign align, const QString &text, bool clip)
 {
     if (text.isEmpty())
@@ -61,21 +62,18 @@ void drawTextInBox(QPainter &canvas, qint64 left, qint64 top, qint64 right, qint
             return;
         canvas.setClipRect(box);
     }
-    const QFontMetrics metrics = canvas.fontMetrics();
-    const int height = metrics.ascent() + metrics.descent();
-    qint64 lineTop = top;
-    QString unbroken = text;
-    unbroken.remove(QLatin1Char('\r'));
-    for (const QString &line : unbroken.split(QLatin1Char('\n'))) {
-        if (clip && lineTop >= bottom)
-            break; // the lines below the box are hidden anyway
-        qint64 x = left;
-        if (align != HAlign::Left) {
-            const qint64 width = metrics.horizontalAdvance(line);
-            x = align == HAlign::Right ? right - width : left + (right - left - width) / 2;
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))) {
+        drawLine(canvas, face, left, right, top, align, text);
+    } else {
+        QString unbroken = text;
+        unbroken.remove(QLatin1Char('\r'));
+        qint64 lineTop = top;
+        for (const QString &line : unbroken.split(QLatin1Char('\n'))) {
+            if (clip && lineTop >= bottom)
+                break; // the lines below the box are hidden anyway
+            drawLine(canvas, face, left, right, lineTop, align, line);
+            lineTop += face.lineHeight();
         }
-        canvas.drawText(QPoint(clampCoordinate(x), clampCoordinate(lineTop + metrics.ascent())), line);
-        lineTop += height;
     }
     if (clip)
         canvas.setClipping(false);

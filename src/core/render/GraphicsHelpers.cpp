@@ -1,22 +1,12 @@
 // The drawing helpers for what is not a text item: dotted lines, the seal
 // place, the emblem and frames.
+#include "CalibrationPass.h"
 #include "CanvasText.h"
 #include "DrawingHelpers.h"
-#include "RenderFiles.h"
+#include "RenderResources.h"
 #include "SelectionHighlight.h"
-#include "Session.h"
-#include "system/ErrorReport.h"
-#include "system/FileOps.h"
-#include "system/Folders.h"
 
-#include <QDateTime>
-#include <QFileInfo>
-#include <QFontMetricsF>
-#include <QImage>
 #include <QSvgRenderer>
-
-#include <cerrno>
-#include <memory>
 
 namespace krevol {
 
@@ -31,100 +21,41 @@ constexpr qint64 kDotStep = 6;
 // the ends of the number range.
 constexpr qint64 kDotReach = 10000;
 constexpr int kSealTextPoints = 12;
-const QString kPictureErrorCaption = QStringLiteral("Bład");
 
-// The graphics record framed when selected: page 1, the first scroll box only.
-void highlightGraphic(Session &session, QPainter &canvas, qint32 x1, qint32 y1, qint32 x2, qint32 y2)
+// The graphics record framed when selected: on page 1.
+void highlightGraphic(CalibrationPass &pass, qint32 x1, qint32 y1, qint32 x2, qint32 y2)
 {
-    highlight::frame(canvas, x1, y1, x2, y2);
-    highlight::showPage(session, 0);
-    highlight::scrollVertically(session, y2 / 2, false);
+    highlight::frame(pass.canvas(), x1, y1, x2, y2);
+    pass.noteSelected(SelectedKind::Graphic, 0);
 }
 
-// The highlight of a graphics record, then, only while printing, the path of
-// its picture in the working folder; "" when nothing is to be drawn (a
-// missing picture is reported).
-QString pictureToDraw(Session &session, QPainter &canvas, qint32 x1, qint32 y1, qint32 x2, qint32 y2,
-                      const QString &relative)
+// Whether the emblem or the seal place is drawn by this pass: the selection
+// highlighted first (in the preview too), the picture itself only when printing.
+bool drawsPicture(CalibrationPass &pass, qint32 x1, qint32 y1, qint32 x2, qint32 y2)
 {
-    if (highlight::isSelected(session))
-        highlightGraphic(session, canvas, x1, y1, x2, y2);
-    if (!session.printing)
-        return QString();
-    const QString path = workingFile(relative);
-    if (fileExists(path))
-        return path;
-    reportError(QStringLiteral("Plik nie istnieje\n") + path + QStringLiteral("\nKod błędu: ")
-                    + QString::number(ENOENT),
-                kPictureErrorCaption);
-    return QString();
-}
-
-void reportUnreadablePicture(const QString &path)
-{
-    reportError(QStringLiteral("Nie można odczytać pliku graficznego\n") + path, kPictureErrorCaption);
-}
-
-// A picture file as last read: kept while the file is unchanged, so a class
-// printed in one job reads the seal and the emblem once, and the one seal
-// bitmap lets a PDF embed it once for every page.
-struct PictureFileStamp
-{
-    QString path;
-    QDateTime modified;
-    qint64 size = -1;
-
-    static PictureFileStamp of(const QString &path)
-    {
-        const QFileInfo info(path);
-        return {path, info.lastModified(), info.size()};
-    }
-    bool operator==(const PictureFileStamp &) const = default;
-};
-
-QImage sealBitmap(const QString &path)
-{
-    static PictureFileStamp stamp;
-    static QImage bitmap;
-    const PictureFileStamp now = PictureFileStamp::of(path);
-    if (!(now == stamp) || bitmap.isNull()) {
-        bitmap = QImage(path);
-        stamp = now;
-    }
-    return bitmap;
-}
-
-QSvgRenderer *emblemRenderer(const QString &path)
-{
-    static PictureFileStamp stamp;
-    static std::unique_ptr<QSvgRenderer> renderer;
-    const PictureFileStamp now = PictureFileStamp::of(path);
-    if (!(now == stamp) || !renderer || !renderer->isValid()) {
-        renderer = std::make_unique<QSvgRenderer>(path);
-        stamp = now;
-    }
-    return renderer.get();
+    if (pass.draws(0) && pass.recordIsSelected())
+        highlightGraphic(pass, x1, y1, x2, y2);
+    return pass.printing() && pass.page() == 0;
 }
 
 } // namespace
 
-void vFunRysujLinieZKropek(Session &session, qint32 x1, qint32 y1, qint32 x2, qint32 y2, QPainter &canvas)
+void vFunRysujLinieZKropek(CalibrationPass &pass, qint32 x1, qint32 y1, qint32 x2, qint32 y2, int page)
 {
     Q_UNUSED(y1);
-    if (highlight::isSelected(session)) {
-        highlight::showPageOfRecord(session);
+    if (!pass.draws(page))
+        return;
+    QPainter &canvas = pass.canvas();
+    if (pass.recordIsSelected()) {
         highlight::frame(canvas, x1, qint64(y2) - 4, x2, qint64(y2) + 4);
-        highlight::scrollVertically(session, qint64(y2) * 2 / 3, true);
+        pass.noteSelected(SelectedKind::DottedLine, page);
     }
     // The canvas keeps its font name; the style is cleared for good and the size only lent.
-    const QFont remembered = canvas.font();
-    QFont font = remembered;
-    font.setBold(false);
-    font.setItalic(false);
-    font.setUnderline(false);
-    font.setStrikeOut(false);
-    canvas.setFont(font);
-    setFontPoints(canvas, kDotPoints);
+    FontKey font = pass.canvasFont();
+    font.bold = font.italic = font.underline = font.strikeout = false;
+    const int rememberedSize = font.pixelSize;
+    font.pixelSize = pointsToPageUnits(kDotPoints);
+    pass.setCanvasFont(font);
 
     // Each dot is the ink of the font's full stop, set with its cell's top
     // left corner at (x, Y2 - 14). One dotted line is drawn as one stroke
@@ -132,12 +63,7 @@ void vFunRysujLinieZKropek(Session &session, qint32 x1, qint32 y1, qint32 x2, qi
     // every 6 units. It is the same picture as a full stop printed at each
     // place, and a printer or PDF takes it as one line instead of hundreds of
     // separate marks.
-    const QFontMetricsF metrics(canvas.font(), canvas.device());
-    const QRectF ink = metrics.tightBoundingRect(QStringLiteral("."));
-    const qreal diameter = ink.isEmpty() ? 2.0 : (ink.width() + ink.height()) / 2.0;
-    const QPointF centre(ink.isEmpty() ? 1.0 : ink.center().x(),
-                         QFontMetrics(canvas.font(), canvas.device()).ascent()
-                             + (ink.isEmpty() ? -1.0 : ink.center().y()));
+    const FontFace::Dot &dot = pass.face(font).dot();
     qint64 x = x1;
     if (x < -kDotReach) // skipped in one step, keeping the dots' places along the line
         x += (-kDotReach - x + kDotStep - 1) / kDotStep * kDotStep;
@@ -146,63 +72,79 @@ void vFunRysujLinieZKropek(Session &session, qint32 x1, qint32 y1, qint32 x2, qi
     if (dots > 0) {
         const QPen pen = canvas.pen();
         constexpr qreal kDotLength = 0.01;
-        QPen dotted(pen.color(), diameter, Qt::CustomDashLine, Qt::RoundCap);
-        dotted.setDashPattern({kDotLength / diameter, (kDotStep - kDotLength) / diameter});
-        canvas.setPen(dotted);
-        const QPointF first = QPointF(x, qint64(y2) - kDotPoints) + centre;
-        canvas.drawLine(first, first + QPointF((dots - 1) * kDotStep + kDotLength, 0));
-        canvas.setPen(pen);
+        const QPointF first = QPointF(x, qint64(y2) - kDotPoints) + dot.centre;
+        const QLineF line(first, first + QPointF((dots - 1) * kDotStep + kDotLength, 0));
+        // The dots of a form are the same on every preview: kept as pixels.
+        const QRgb colour = pen.color().rgba();
+        const double shape[] = {line.x1(), line.y1(), line.x2(), dot.diameter};
+        QByteArray key(reinterpret_cast<const char *>(shape), sizeof shape);
+        key.append(reinterpret_cast<const char *>(&colour), sizeof colour);
+        const double reach = dot.diameter;
+        pass.resources().pixels.draw(canvas, key, QRectF(line.p1(), line.p2()).adjusted(-reach, -reach, reach, reach),
+                                     [&] {
+                                         QPen dotted(pen.color(), dot.diameter, Qt::CustomDashLine, Qt::RoundCap);
+                                         dotted.setDashPattern(
+                                             {kDotLength / dot.diameter, (kDotStep - kDotLength) / dot.diameter});
+                                         canvas.setPen(dotted);
+                                         canvas.drawLine(line);
+                                         canvas.setPen(pen);
+                                     });
     }
 
-    font = canvas.font();
-    if (remembered.pixelSize() > 0)
-        font.setPixelSize(remembered.pixelSize());
-    else
-        font.setPointSizeF(remembered.pointSizeF());
-    canvas.setFont(font);
+    font.pixelSize = rememberedSize;
+    pass.setCanvasFont(font);
 }
 
-void vFunRysujPieczatke(Session &session, qint32 x1, qint32 y1, qint32 x2, qint32 y2, QPainter &canvas)
+void vFunRysujPieczatke(CalibrationPass &pass, qint32 x1, qint32 y1, qint32 x2, qint32 y2)
 {
-    const QString path = pictureToDraw(session, canvas, x1, y1, x2, y2, render_files::kSealPicture);
-    if (path.isEmpty())
+    if (!drawsPicture(pass, x1, y1, x2, y2))
         return;
-    const QImage seal = sealBitmap(path);
-    if (seal.isNull()) {
-        reportUnreadablePicture(path);
+    const QImage *seal = pass.resources().pictures.seal();
+    if (!seal)
+        return;
+    if (pass.layer() == PassLayer::SealBitmaps) {
+        if (pass.hasCanvas())
+            pass.canvas().drawImage(boxRect(x1, y1, x2, y2), *seal);
         return;
     }
-    session.pages.drawBitmap(canvas, boxRect(x1, y1, x2, y2), seal);
-    setFontPoints(canvas, kSealTextPoints);
+    if (!pass.draws(0))
+        return;
+    FontKey font = pass.canvasFont();
+    font.pixelSize = pointsToPageUnits(kSealTextPoints);
+    pass.setCanvasFont(font);
+    FontFace &face = pass.canvasFace();
     // "m.p." on one line, centred both ways in the record's box.
-    const CalibrationRecord &r = session.calibration;
-    const qint64 top = r.y1 + (qint64(r.y2) - r.y1 - lineHeight(canvas)) / 2;
-    drawTextInBox(canvas, r.x1, top, r.x2, r.y2, HAlign::Centre, QStringLiteral("m.p."), true);
+    const CalibrationRecord &r = pass.record();
+    const qint64 top = r.y1 + (qint64(r.y2) - r.y1 - face.lineHeight()) / 2;
+    drawTextInBox(pass.canvas(), face, r.x1, top, r.x2, r.y2, HAlign::Centre, QStringLiteral("m.p."), true);
 }
 
-void vFunRysujOrzelka(Session &session, qint32 x1, qint32 y1, qint32 x2, qint32 y2, QPainter &canvas)
+void vFunRysujOrzelka(CalibrationPass &pass, qint32 x1, qint32 y1, qint32 x2, qint32 y2)
 {
-    const QString path = pictureToDraw(session, canvas, x1, y1, x2, y2, render_files::kEmblemPicture);
-    if (path.isEmpty())
+    if (!drawsPicture(pass, x1, y1, x2, y2))
         return;
-    QSvgRenderer *emblem = emblemRenderer(path);
-    if (!emblem->isValid()) {
-        reportUnreadablePicture(path);
-        return;
-    }
-    emblem->render(&canvas, QRectF(boxRect(x1, y1, x2, y2)));
+    // Read in the order of the records, so a missing emblem is reported
+    // before a missing seal place that follows it.
+    QSvgRenderer *emblem = pass.resources().pictures.emblem();
+    if (emblem && pass.draws(0))
+        emblem->render(&pass.canvas(), QRectF(boxRect(x1, y1, x2, y2)));
 }
 
-void vFunRysujRamke(Session &session, qint32 x1, qint32 y1, qint32 x2, qint32 y2, QPainter &canvas)
+void vFunRysujRamke(CalibrationPass &pass, qint32 x1, qint32 y1, qint32 x2, qint32 y2)
 {
+    if (!pass.draws(0))
+        return;
+    QPainter &canvas = pass.canvas();
     QPen pen = canvas.pen();
     const qreal rememberedWidth = pen.widthF();
     pen.setWidth(1);
     canvas.setPen(pen);
-    if (highlight::isSelected(session))
+    if (pass.recordIsSelected()) {
         highlight::frame(canvas, x1, y1, x2, y2);
-    else
+        pass.noteSelected(SelectedKind::Frame, 0);
+    } else {
         canvas.drawRect(boxRect(x1, y1, x2, y2));
+    }
     pen = canvas.pen();
     pen.setWidthF(rememberedWidth);
     canvas.setPen(pen);

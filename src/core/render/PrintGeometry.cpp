@@ -1,7 +1,5 @@
 #include "PrintGeometry.h"
 
-#include "PageSurfaces.h"
-
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -49,40 +47,18 @@ QRect printRectangle(const MarginPreset &preset, int page, const DeviceGeometry 
     return rect;
 }
 
-void drawPageStretched(QPainter &painter, const QPicture &page, const QRect &target, QSize pageSize)
+void stretchPage(QPainter &painter, const QRect &target, QSize pageSize)
 {
-    if (page.isNull() || pageSize.isEmpty())
-        return;
-    // Replay scales by the device's resolution over the picture's (12.5 times
-    // on a 1200 dpi printer); that factor is taken back out here.
-    const double fx = page.logicalDpiX() / double(painter.device()->logicalDpiX());
-    const double fy = page.logicalDpiY() / double(painter.device()->logicalDpiY());
-    painter.save();
     painter.translate(target.topLeft());
-    painter.scale(fx * target.width() / pageSize.width(), fy * target.height() / pageSize.height());
-    painter.drawPicture(0, 0, page);
-    painter.restore();
+    painter.scale(target.width() / double(pageSize.width()), target.height() / double(pageSize.height()));
 }
 
-void drawPageStretched(QPainter &painter, const PageSurfaces &pages, int page, const QRect &target)
+QRect placePrintedPage(QPainter &painter, const MarginPreset &preset, int page, const DeviceGeometry &device,
+                       int pageCount, bool portrait, QSize pageSize)
 {
-    const QSize pageSize = pages.pageSize();
-    if (!pages.bitmaps(page).isEmpty()) {
-        painter.save();
-        painter.translate(target.topLeft());
-        painter.scale(target.width() / double(pageSize.width()), target.height() / double(pageSize.height()));
-        for (const PageBitmap &bitmap : pages.bitmaps(page))
-            painter.drawImage(bitmap.box, bitmap.image);
-        painter.restore();
-    }
-    drawPageStretched(painter, pages.picture(page), target, pageSize);
-}
-
-void printPage(QPainter &painter, const PageSurfaces &pages, int page, const MarginPreset &preset,
-               const DeviceGeometry &device, int pageCount)
-{
-    const QRect target = printRectangle(preset, page, device, pageCount, pages.portrait());
-    drawPageStretched(painter, pages, page, target);
+    const QRect target = printRectangle(preset, page, device, pageCount, portrait);
+    stretchPage(painter, target, pageSize);
+    return target;
 }
 
 } // namespace krevol

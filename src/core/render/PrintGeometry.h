@@ -1,10 +1,9 @@
 #pragma once
-// Where a page picture lands on a device: millimetres of a margin preset
-// turned into device pixels, and a page picture replayed stretched into a
-// rectangle of any painter (preview image, PDF, printer).
+// Where a page lands on a device: millimetres of a margin preset turned into
+// device pixels, and the painter's transform that stretches a page's units
+// onto a rectangle of any device (preview image, PDF, printer).
 #include "MarginPresets.h"
 
-#include <QPicture>
 #include <QRect>
 #include <QSize>
 
@@ -12,8 +11,6 @@ class QPagedPaintDevice;
 class QPainter;
 
 namespace krevol {
-
-class PageSurfaces;
 
 // The resolution a PDF job is laid out at: fine enough that truncating
 // millimetres to pixels loses under 0.03 mm. The scan view places a page
@@ -45,17 +42,13 @@ QRect marginRectangle(const PageMargins &margins, const DeviceGeometry &device);
 QRect printRectangle(const MarginPreset &preset, int page, const DeviceGeometry &device, int pageCount,
                      bool portrait);
 
-// Replays the page picture stretched so that the page (pageSize units) fills
-// `target`. Corrects the replay's own scaling by the device's resolution
-// over the picture's, so the result is the same on any device.
-void drawPageStretched(QPainter &painter, const QPicture &page, const QRect &target, QSize pageSize);
-// A page of the surfaces stretched into `target`: its bitmaps, then its drawing over them.
-void drawPageStretched(QPainter &painter, const PageSurfaces &pages, int page, const QRect &target);
-
-// Prints page `page` (0 or 1) of the completed page surfaces onto the
-// painter's current sheet, into its rectangle of the margin preset: the one
-// step the print job and the command-line tool's PDF share.
-void printPage(QPainter &painter, const PageSurfaces &pages, int page, const MarginPreset &preset,
-               const DeviceGeometry &device, int pageCount);
+// Adds to the painter's transform the stretch that makes a page of
+// `pageSize` units fill `target`.
+void stretchPage(QPainter &painter, const QRect &target, QSize pageSize);
+// Sets the painter to draw page `page` (of `pageSize` units) into its print
+// rectangle, the one placement the print job and the scan view share;
+// returns the rectangle.
+QRect placePrintedPage(QPainter &painter, const MarginPreset &preset, int page, const DeviceGeometry &device,
+                       int pageCount, bool portrait, QSize pageSize);
 
 } // namespace krevol

@@ -1,6 +1,5 @@
 #include "ScanView.h"
 
-#include "PageSurfaces.h"
 #include "PrintGeometry.h"
 
 #include <QPainter>
@@ -39,13 +38,12 @@ QRectF pageRectangleOnSheet(const MarginPreset &preset, int page, int pageCount,
     return QRectF(job.x() * scale, job.y() * scale, job.width() * scale, job.height() * scale);
 }
 
-void paintPageOnSheet(QPainter &painter, const PageSurfaces &pages, int page, const MarginPreset &preset,
-                      int pageCount, int dpi)
+QRectF placeOnSheet(QPainter &painter, const MarginPreset &preset, int page, int pageCount, bool portrait, int dpi,
+                    QSize pageSize)
 {
-    painter.save();
     painter.scale(double(dpi) / kPdfResolution, double(dpi) / kPdfResolution);
-    printPage(painter, pages, page, preset, kPdfSheet, pageCount);
-    painter.restore();
+    placePrintedPage(painter, preset, page, kPdfSheet, pageCount, portrait, pageSize);
+    return pageRectangleOnSheet(preset, page, pageCount, portrait, dpi);
 }
 
 } // namespace krevol

@@ -1,8 +1,8 @@
 #pragma once
 // The preview on a scan of the blank form: the scan stands for the A4 sheet
-// and each page picture is painted on it where the print job puts it on
-// paper, through the job's own placement (PrintGeometry's printPage) at the
-// PDF job's resolution, scaled down to the sheet image's.
+// and each page is drawn on it where the print job puts it on paper, through
+// the job's own placement (PrintGeometry's printRectangle) at the PDF job's
+// resolution, scaled down to the sheet image's.
 #include "MarginPresets.h"
 
 #include <QImage>
@@ -12,8 +12,6 @@
 class QPainter;
 
 namespace krevol {
-
-class PageSurfaces;
 
 // The desktop preview's sheet: about the size of the ordinary preview image.
 inline constexpr int kScanPreviewDpi = 125;
@@ -37,9 +35,10 @@ QImage sheetFromScan(const QImage &scan, bool portrait, int dpi);
 // Where page `page` (0 or 1) lies on that sheet image: the print job's
 // rectangle for the preset, scaled from the PDF job's pixels to the sheet's.
 QRectF pageRectangleOnSheet(const MarginPreset &preset, int page, int pageCount, bool portrait, int dpi);
-// Paints page `page` of the completed page surfaces onto a sheet image of
-// `dpi` (the painter's device) as the print job paints it onto paper.
-void paintPageOnSheet(QPainter &painter, const PageSurfaces &pages, int page, const MarginPreset &preset,
-                      int pageCount, int dpi);
+// Sets the painter of a sheet image of `dpi` to draw page `page` (of
+// `pageSize` units) where the print job puts it on paper; where the page lies
+// on the sheet image.
+QRectF placeOnSheet(QPainter &painter, const MarginPreset &preset, int page, int pageCount, bool portrait, int dpi,
+                    QSize pageSize);
 
 } // namespace krevol

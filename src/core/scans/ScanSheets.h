@@ -1,7 +1,7 @@
 #pragma once
 // The scans one document's preview is shown on: each page's scan as an A4
 // sheet image, and the preset and page count that place the pages on them.
-#include "render/PageSurfaces.h"
+#include "render/PageUnits.h"
 #include "render/ScanView.h"
 
 #include <QImage>

@@ -30,7 +30,6 @@ bool vFunInicjalizujProgram(const StartupHooks &hooks)
     call(hooks.setCaption);
     if (strFunWczytajDanaZPlikuUstawien(settings::kUpdate) == settings::kTrue)
         bFunZapiszDanaDoPlikuUstawien(settings::kUpdate, settings::kFalse);
-    call(hooks.createPageSurfaces);
     call(hooks.clearWindowFlags);
     call(hooks.setTreeMenuState);
     // A working copy left by a crash is kept to be offered back (offerRecoveredWork).

@@ -8,7 +8,6 @@ namespace krevol {
 struct StartupHooks
 {
     std::function<void()> setCaption;             // the main window caption with the version
-    std::function<void()> createPageSurfaces;     // the two empty page pictures of the preview
     std::function<void()> clearWindowFlags;       // close-without-asking and changed flags
     std::function<void()> setTreeMenuState;       // pop-up menu for an empty selection
     std::function<void()> startUpdateCheck;       // the automatic check in the background

@@ -71,13 +71,6 @@ bool TextLineReader::readLine(QString &line)
     return true;
 }
 
-bool TextLineReader::rewind()
-{
-    m_lineNumber = 0;
-    m_lineTooLong = false;
-    return m_file.isOpen() && m_file.seek(0);
-}
-
 bool TextLineReader::seek(qint64 offset)
 {
     m_lineTooLong = false;

@@ -20,7 +20,6 @@ public:
     bool readLine(QString &line); // false at the end of the file or at a line over the limit
     bool lineTooLong() const { return m_lineTooLong; }
     int lineNumber() const { return m_lineNumber; } // of the line last read (or refused), from 1
-    bool rewind();
     // The byte offset of the next line, and a return to one taken earlier
     // (line numbers then go on from where they were).
     qint64 pos() const { return m_file.pos(); }

@@ -12,8 +12,7 @@
 #include "datafile/StudentStore.h"
 #include "documents/DocumentDefinition.h"
 #include "render/CalibrationPass.h"
-#include "render/DocumentRenderer.h"
-#include "render/PreviewViewport.h"
+#include "render/DocumentPreview.h"
 #include "system/Runtime.h"
 
 #include <QApplication>
@@ -43,7 +42,8 @@ void tellInvalidInput(const QString &text)
 
 } // namespace
 
-TFKalibracja::TFKalibracja(Session &session, QWidget *parent) : QDialog(parent), m_session(session)
+TFKalibracja::TFKalibracja(Session &session, DocumentPreview &preview, QWidget *parent)
+    : QDialog(parent), m_session(session), m_preview(preview)
 {
     setObjectName(QStringLiteral("TFKalibracja"));
     new FormOpening(this, [this] { FormShow(); });
@@ -102,7 +102,7 @@ void TFKalibracja::attachPreview(std::array<QLabel *, 2> images, std::function<v
     hooks.canMove = [this] { return !hideCoordinates; };
     hooks.undo = [this] { CofnijButtonClick(); };
     delete m_drag;
-    m_drag = new PreviewItemDrag(m_session, images, hooks, this);
+    m_drag = new PreviewItemDrag(m_preview, images, hooks, this);
 }
 
 void TFKalibracja::run()
@@ -137,7 +137,6 @@ void TFKalibracja::selectItem(const QString &entry)
 
 void TFKalibracja::showFontOnly(int typeIndex, QWidget *callingEditor)
 {
-    m_session.calibrationEditorOpen = true;
     TypSwiadectwaComboBox->hide();
     Label2->hide();
     advancedFormatting = false;
@@ -152,7 +151,6 @@ void TFKalibracja::showFontOnly(int typeIndex, QWidget *callingEditor)
     fillSamples = true;
     if (callingEditor)
         callingEditor->show();
-    m_session.calibrationEditorOpen = false;
     hideCoordinates = false;
     TypSwiadectwaComboBox->show();
     Label2->show();
@@ -193,7 +191,7 @@ void TFKalibracja::FormShow()
 
 void TFKalibracja::TypSwiadectwaComboBoxChange()
 {
-    vFunWczytajZmienneKalibracji();
+    fillItemList();
     VariableComboBox->setCurrentIndex(0);
     VariableComboBoxChange();
     const std::array<bool, kCalibrationGroupCount> enabled = groupButtonStates(documentType(), advancedFormatting);
@@ -202,7 +200,7 @@ void TFKalibracja::TypSwiadectwaComboBoxChange()
     updateUndoButton();
 }
 
-void TFKalibracja::vFunWczytajZmienneKalibracji()
+void TFKalibracja::fillItemList()
 {
     VariableComboBox->clear();
     VariableComboBox->addItems(krevol::vFunWczytajZmienneKalibracji(calibrationFilePath(documentType()),
@@ -211,13 +209,12 @@ void TFKalibracja::vFunWczytajZmienneKalibracji()
 
 void TFKalibracja::VariableComboBoxChange()
 {
-    CalibrationRecord &record = m_session.calibration;
     const RecordLookup lookup =
-        findCalibrationRecord(calibrationFilePath(documentType()), VariableComboBox->currentText(), record);
+        findCalibrationRecord(calibrationFilePath(documentType()), VariableComboBox->currentText(), m_record);
     if (lookup == RecordLookup::Unreadable)
         return;
     if (lookup == RecordLookup::Found)
-        showRecord(record);
+        showRecord(m_record);
     showPreview();
 }
 
@@ -238,8 +235,16 @@ void TFKalibracja::showRecord(const CalibrationRecord &record)
 
 void TFKalibracja::showPreview()
 {
-    m_session.selectedItemName = VariableComboBox->currentText();
-    renderDocument(m_session, catalogueIndexOfCalibrationType(documentType()), 0);
+    const int document = catalogueIndexOfCalibrationType(documentType());
+    if (document < 0)
+        return;
+    // The student's page (or the sample texts) as the window shows it, the
+    // selected item framed in red.
+    m_preview.show({.document = &m_session.document(document),
+                    .mode = RenderMode::Preview,
+                    .crossOutEmpty = m_session.crossOutEmpty,
+                    .selectedItem = VariableComboBox->currentText(),
+                    .scanView = m_session.scanPreview});
 }
 
 std::optional<qint32> TFKalibracja::fieldNumber(QLineEdit *edit, const QString &fieldName)
@@ -335,7 +340,7 @@ void TFKalibracja::SaveButtonClick()
     const std::optional<GroupFont> font = fontFromControls();
     if (!font)
         return;
-    CalibrationRecord &record = m_session.calibration;
+    CalibrationRecord &record = m_record;
     record.name = VariableComboBox->currentText();
     record.x1 = box->x1;
     record.y1 = box->y1;
@@ -361,7 +366,7 @@ QPushButton *TFKalibracja::groupButton(int group) const
     return buttons[group];
 }
 
-void TFKalibracja::vFunZastosujGrupowo(int group)
+void TFKalibracja::ZastosujGrupaButtonClick(int group)
 {
     const std::optional<GroupFont> font = fontFromControls();
     if (!font)
@@ -372,8 +377,7 @@ void TFKalibracja::vFunZastosujGrupowo(int group)
     if (applied != GroupApply::Applied)
         return;
     showPreview();
-    if (m_session.viewport)
-        m_session.viewport->showPage(group == 1 || group == 3 ? 1 : 0);
+    m_preview.turnTo(group == 1 || group == 3 ? 1 : 0);
 }
 
 void TFKalibracja::PrzywrocUstawieniaButtonClick()
@@ -397,7 +401,7 @@ void TFKalibracja::CofnijButtonClick()
     // The item list and the shown record as the file now has them; the item
     // stays chosen where the file still lists it.
     const QString item = VariableComboBox->currentText();
-    vFunWczytajZmienneKalibracji();
+    fillItemList();
     VariableComboBox->setCurrentIndex(std::max(0, VariableComboBox->findText(item, Qt::MatchExactly | Qt::MatchCaseSensitive)));
     VariableComboBoxChange();
 }
@@ -415,17 +419,8 @@ void TFKalibracja::CloseButtonClick()
 
 void TFKalibracja::done(int result)
 {
-    // FormClose: both preview pages are blanked, as a rectangle over the whole
-    // image with a black pen and a white brush.
-    for (QImage &image : m_session.previewImages) {
-        if (image.isNull())
-            continue;
-        QPainter painter(&image);
-        painter.setPen(Qt::black);
-        painter.setBrush(Qt::white);
-        painter.drawRect(image.rect().adjusted(0, 0, -1, -1));
-    }
-    emit m_session.previewImagesChanged();
+    // FormClose: both preview pages are blanked.
+    m_preview.blank();
     QDialog::done(result);
 }
 

@@ -7,6 +7,7 @@
 #include "calibration/CalibrationSteps.h"
 #include "calibration/CalibrationUndo.h"
 #include "render/CalibrationFile.h"
+#include "render/CalibrationRecord.h"
 
 #include <QDialog>
 #include <array>
@@ -24,6 +25,7 @@ class QLabel;
 
 namespace krevol {
 
+class DocumentPreview;
 class PreviewItemDrag;
 class Session;
 
@@ -31,7 +33,8 @@ class TFKalibracja : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TFKalibracja(Session &session, QWidget *parent = nullptr);
+    // `preview`: the main window's preview, where the editor shows its document type.
+    TFKalibracja(Session &session, DocumentPreview &preview, QWidget *parent = nullptr);
 
     // The editor's settings, kept between showings and set by its callers.
     bool advancedFormatting = false; // every record listed, not only the variable items
@@ -40,13 +43,12 @@ public:
     int startDocumentType = 0;       // the document type shown first
 
     // The main menu's two formatting modes: shown modally with the caption
-    // "Formatowanie podstawowe" or "Formatowanie zaawansowane". The caller
-    // sets and clears the calibration editor flag around it.
+    // "Formatowanie podstawowe" or "Formatowanie zaawansowane".
     void showFormatting(bool advanced);
     // The font-only mode of the first-page grade sheet editors: the document
     // type fixed to `typeIndex`, the position group hidden, the preview
     // showing the student's own page; `callingEditor` (may be null) is hidden
-    // while the editor is open. Sets and clears the calibration editor flag.
+    // while the editor is open.
     void showFontOnly(int typeIndex, QWidget *callingEditor);
 
     // The chosen document type (0 to 8); -1 when the list is empty.
@@ -95,16 +97,19 @@ public:
 public slots:
     void FormShow();
     void TypSwiadectwaComboBoxChange();
-    void vFunWczytajZmienneKalibracji();
+    // The item list of the chosen document type (the core's vFunWczytajZmienneKalibracji).
+    void fillItemList();
     void VariableComboBoxChange();
     void LeftSpeedButtonClick();
     void RightSpeedButtonClick();
     void UpSpeedButtonClick();
     void DownSpeedButtonClick();
     void UpFontSizeSpeedButtonClick();
+    // "Buttn": the designed name of this handler, spelt so on purpose.
     void DownFontSizeSpeedButtnClick();
     void SaveButtonClick();
-    void vFunZastosujGrupowo(int group);
+    // "Zastosuj" of group `group` (0 to 3): the core's vFunZastosujGrupowo, then the preview.
+    void ZastosujGrupaButtonClick(int group);
     void PrzywrocUstawieniaButtonClick();
     void CofnijButtonClick();
     void CloseButtonClick();
@@ -138,6 +143,9 @@ private:
     void updateUndoButton();
 
     Session &m_session;
+    DocumentPreview &m_preview;
+    // The record shown in the controls, written by "Zastosuj".
+    CalibrationRecord m_record;
     PreviewItemDrag *m_drag = nullptr;
     CalibrationUndo m_undo;
     std::function<void(bool)> m_lockMainWindow;

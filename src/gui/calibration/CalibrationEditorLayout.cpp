@@ -5,7 +5,7 @@
 
 #include "FormControls.h"
 
-#include "FormFont.h"
+#include "system/Fonts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -147,7 +147,7 @@ void TFKalibracja::buildLayout()
     for (int group = 0; group < 4; ++group) {
         *groupButtons[group] = placeButton(page, QStringLiteral("ZastosujGrupa%1Button").arg(group),
                                           QString::fromUtf8(groupCaptions[group]), {10, groupTops[group], 337, 25});
-        connect(*groupButtons[group], &QPushButton::clicked, this, [this, group] { vFunZastosujGrupowo(group); });
+        connect(*groupButtons[group], &QPushButton::clicked, this, [this, group] { ZastosujGrupaButtonClick(group); });
     }
 
     connect(TypSwiadectwaComboBox, &QComboBox::activated, this, &TFKalibracja::TypSwiadectwaComboBoxChange);

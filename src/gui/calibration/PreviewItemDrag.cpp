@@ -1,6 +1,6 @@
 #include "PreviewItemDrag.h"
 
-#include "Session.h"
+#include "render/DocumentPreview.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,21 +18,22 @@ constexpr int kKeyStep = 10;
 class ScrollHold
 {
 public:
-    explicit ScrollHold(Session &session) : m_session(session), m_was(session.previewScrollHeld)
+    explicit ScrollHold(DocumentPreview &preview) : m_preview(preview), m_was(preview.scrollHeld())
     {
-        session.previewScrollHeld = true;
+        preview.holdScroll(true);
     }
-    ~ScrollHold() { m_session.previewScrollHeld = m_was; }
+    ~ScrollHold() { m_preview.holdScroll(m_was); }
 
 private:
-    Session &m_session;
+    DocumentPreview &m_preview;
     bool m_was;
 };
 
 } // namespace
 
-PreviewItemDrag::PreviewItemDrag(Session &session, std::array<QLabel *, 2> images, Editor editor, QObject *parent)
-    : QObject(parent), m_session(session), m_images(images), m_editor(std::move(editor))
+PreviewItemDrag::PreviewItemDrag(DocumentPreview &preview, std::array<QLabel *, 2> images, Editor editor,
+                                 QObject *parent)
+    : QObject(parent), m_preview(preview), m_images(images), m_editor(std::move(editor))
 {
 }
 
@@ -65,7 +66,7 @@ int PreviewItemDrag::pageOf(QObject *watched) const
 
 QPointF PreviewItemDrag::pageUnitsAt(int page, QPointF pixel) const
 {
-    const QRectF placed = m_session.previewPageRects.at(page);
+    const QRectF placed = m_preview.pageRect(page);
     const QSize units = m_editor.pageSize();
     if (placed.isEmpty() || units.isEmpty())
         return QPointF(-1, -1);
@@ -103,7 +104,7 @@ bool PreviewItemDrag::eventFilter(QObject *watched, QEvent *event)
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->matches(QKeySequence::Undo)) {
             if (m_page < 0) {
-                const ScrollHold still(m_session); // the item taken back is where the user looks
+                const ScrollHold still(m_preview); // the item taken back is where the user looks
                 m_editor.undo();
             }
             return true;
@@ -132,7 +133,7 @@ void PreviewItemDrag::press(int page, QPointF pixel, QPointF screen)
     if (entry.isEmpty())
         return;
     {
-        const ScrollHold still(m_session);
+        const ScrollHold still(m_preview);
         m_editor.select(entry);
     }
     if (!m_editor.canMove())
@@ -151,7 +152,7 @@ void PreviewItemDrag::move(QPointF screen)
 {
     // Measured on the screen, not on the image: whatever the preview's
     // scroll does meanwhile, the item follows the mouse alone.
-    const QRectF placed = m_session.previewPageRects.at(m_page);
+    const QRectF placed = m_preview.pageRect(m_page);
     const QSize units = m_editor.pageSize();
     if (placed.isEmpty() || units.isEmpty())
         return;
@@ -173,7 +174,7 @@ void PreviewItemDrag::release()
     m_page = -1;
     m_images[page]->setCursor(Qt::PointingHandCursor);
     if (m_moved) {
-        const ScrollHold still(m_session);
+        const ScrollHold still(m_preview);
         m_editor.save(); // draws the preview again, the item in its new place
     }
     m_moved = false;
@@ -193,11 +194,11 @@ bool PreviewItemDrag::step(int dx, int dy)
 
 void PreviewItemDrag::outline(const PlacementBox &box)
 {
-    const QRectF placed = m_session.previewPageRects.at(m_page);
+    const QRectF placed = m_preview.pageRect(m_page);
     const QSize units = m_editor.pageSize();
     const double sx = placed.width() / units.width();
     const double sy = placed.height() / units.height();
-    QImage shown = m_session.previewImages.at(m_page).copy();
+    QImage shown = m_preview.image(m_page).copy();
     QPainter painter(&shown);
     QPen pen(QColor(255, 0, 0), 2, Qt::DashLine);
     painter.setPen(pen);

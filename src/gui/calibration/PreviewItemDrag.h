@@ -19,7 +19,7 @@ class QLabel;
 
 namespace krevol {
 
-class Session;
+class DocumentPreview;
 
 class PreviewItemDrag : public QObject
 {
@@ -38,7 +38,7 @@ public:
         std::function<void()> undo;                     // "Cofnij"
     };
 
-    PreviewItemDrag(Session &session, std::array<QLabel *, 2> images, Editor editor, QObject *parent = nullptr);
+    PreviewItemDrag(DocumentPreview &preview, std::array<QLabel *, 2> images, Editor editor, QObject *parent = nullptr);
 
     // Takes hold of the preview images while the editor is open, lets go after.
     void setActive(bool active);
@@ -60,7 +60,7 @@ private:
     // The preview image of the page with the moved box outlined on it.
     void outline(const PlacementBox &box);
 
-    Session &m_session;
+    DocumentPreview &m_preview;
     std::array<QLabel *, 2> m_images;
     Editor m_editor;
     bool m_active = false;

@@ -105,11 +105,6 @@ void CertificateEditor::applyWordWrap(bool on)
         memo->setWordWrap(on);
 }
 
-void CertificateEditor::FormMouseWheel(int wheelDelta)
-{
-    m_scrolling->scrollBy(wheelDelta);
-}
-
 void CertificateEditor::LoadSchoolDataButtonClick()
 {
     // The file, not what the template form showed last, is the source; a

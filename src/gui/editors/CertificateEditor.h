@@ -30,10 +30,6 @@ public:
     void CancelButtonClick();
     void LoadSchoolDataButtonClick();
     void AutoWordWrapCheckBoxClick();
-    // Both pages scroll together by the wheel delta (120 a notch).
-    void FormMouseWheel(int wheelDelta);
-
-protected:
 
 private:
     void FormShow() override;

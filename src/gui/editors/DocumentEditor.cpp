@@ -2,7 +2,7 @@
 #include "FormOpening.h"
 
 #include "EditorBackground.h"
-#include "FormFont.h"
+#include "system/Fonts.h"
 #include "Session.h"
 #include "datafile/StudentStore.h"
 #include "documents/DocumentDefinition.h"

@@ -1,6 +1,6 @@
 #include "ClassListDialog.h"
 
-#include "FormFont.h"
+#include "system/Fonts.h"
 #include "documents/DocumentDefinition.h"
 
 #include <QComboBox>

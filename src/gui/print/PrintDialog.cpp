@@ -2,17 +2,18 @@
 #include "FormOpening.h"
 
 #include "AlignmentDialog.h"
-#include "FormFont.h"
 #include "PrintProgressDialog.h"
 #include "documents/DocumentDefinition.h"
 #include "print/ClassBatch.h"
 #include "print/MarginNudges.h"
 #include "print/MarginPresetStore.h"
 #include "print/PdfFileTarget.h"
+#include "print/PrintDocuments.h"
 #include "print/PrintJob.h"
 #include "print/Printers.h"
 #include "system/ErrorReport.h"
 #include "system/Folders.h"
+#include "system/Fonts.h"
 #include "system/Runtime.h"
 #include "system/Settings.h"
 
@@ -28,7 +29,7 @@ namespace krevol {
 
 const QString TFDrukuj::kPdfEntry = QStringLiteral("Plik PDF…");
 
-TFDrukuj::TFDrukuj(const PageSurfaces &pages, QWidget *parent) : QDialog(parent), m_pages(pages)
+TFDrukuj::TFDrukuj(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TFDrukuj"));
     new FormOpening(this, [this] { FormShow(); });
@@ -57,19 +58,27 @@ TFDrukuj::TFDrukuj(const PageSurfaces &pages, QWidget *parent) : QDialog(parent)
     connect(ArkuszButton, &QPushButton::clicked, this, &TFDrukuj::ArkuszButtonClick);
 }
 
-void TFDrukuj::setDocument(int pageCount, bool portrait, const QString &title, const QString &overflows)
+void TFDrukuj::setDocuments(PrintDocuments *documents, const QString &title)
 {
-    m_overflows = overflows;
-    m_pageCount = pageCount;
-    m_portrait = portrait;
+    m_documents = documents;
     m_title = title;
+}
+
+int TFDrukuj::pageCount() const
+{
+    return m_documents ? m_documents->pageCount() : 2;
+}
+
+bool TFDrukuj::portrait() const
+{
+    return !m_documents || m_documents->portrait();
 }
 
 void TFDrukuj::setBatch(ClassBatch *batch)
 {
     m_batch = batch;
     if (batch)
-        setDocument(batch->definition().pageCount, batch->portrait(), batch->definition().mainCaption);
+        setDocuments(batch, batch->definition().mainCaption);
     const QList<QWidget *> batchOptions{KolejnoscComboBox, KolejnoscOpisLabel, TylkoDaneCheck,
                                         findChild<QWidget *>(QStringLiteral("KolejnoscLabel"))};
     for (QWidget *option : batchOptions)
@@ -129,7 +138,7 @@ bool TFDrukuj::bFunWczytajListeUstawienMarginesow()
     MarginesyComboBox->clear();
     // Portrait pages and the landscape page each come up with their own
     // remembered preset, never with one that would misplace them.
-    const std::optional<MarginPresetChoice> presets = readMarginPresetChoice(m_pageCount, m_portrait);
+    const std::optional<MarginPresetChoice> presets = readMarginPresetChoice(pageCount(), portrait());
     if (!presets) {
         m_filling = false;
         return false;
@@ -148,7 +157,7 @@ void TFDrukuj::MarginesyComboBoxChange()
         return;
     const QString name = MarginesyComboBox->currentText();
     if (bFunWczytajWybraneMarginesy(QLatin1Char('<') + name + QLatin1Char('>')))
-        rememberMarginPreset(name, marginTexts(), m_pageCount, m_portrait);
+        rememberMarginPreset(name, marginTexts(), pageCount(), portrait());
 }
 
 bool TFDrukuj::bFunWczytajWybraneMarginesy(const QString &key)
@@ -256,36 +265,33 @@ std::unique_ptr<PrintTarget> TFDrukuj::chosenTarget(const QString &entry, const 
 void TFDrukuj::DrukujButtonClick()
 {
     const std::optional<MarginPreset> preset = checkedPreset();
-    if (!preset)
+    if (!preset || !m_documents)
         return;
-    PrintRequest request{m_pageCount, DuplexCheck->isChecked(), *preset, m_title, true, m_overflows};
+    PrintRequest request{.title = m_title, .preset = *preset, .duplex = DuplexCheck->isChecked(), .interactive = true};
     const std::unique_ptr<PrintTarget> target = chosenTarget(
         DrukarkiComboBox->currentText(), QString(m_title).replace(QLatin1Char('/'), QLatin1Char('-')) + QStringLiteral(".pdf"),
         request.duplex);
     if (!target)
         return;
+    if (m_batch)
+        request.secondPages = takeBatchOptions();
+    // A class shows its progress and can be cancelled.
+    std::optional<PrintProgressDialog> progress;
+    if (m_batch)
+        progress.emplace(this);
     // A job that failed has been reported; the dialog stays open so that the
     // user can choose another printer.
-    if (m_batch ? printBatch(*target, request) : runPrintJob(*target, m_pages, request))
+    if (printDocuments(*target, *m_documents, request, progress ? &*progress : nullptr))
         accept();
 }
 
-bool TFDrukuj::printBatch(PrintTarget &target, PrintRequest request)
+SecondPagesOrder TFDrukuj::takeBatchOptions()
 {
     const bool reversed = KolejnoscComboBox->currentIndex() == 1;
     bFunZapiszDanaDoPlikuUstawien(settings::kBatchOrder, reversed ? QStringLiteral("ODWROTNA") : QStringLiteral("TA SAMA"));
     bFunZapiszDanaDoPlikuUstawien(settings::kDataOnly, TylkoDaneCheck->isChecked() ? settings::kTrue : settings::kFalse);
-    request.secondPages = reversed ? SecondPagesOrder::Reversed : SecondPagesOrder::Same;
-    m_batch->dataOnly = TylkoDaneCheck->isChecked();
-    PrintProgressDialog progress(this);
-    // Every student is drawn first, so one question names every text that would be cut.
-    const std::optional<QString> overflows = m_batch->overflows(&progress);
-    if (!overflows)
-        return false;
-    request.overflows = *overflows;
-    progress.reset();
-    progress.hide();
-    return runPrintJob(target, *m_batch, request, &progress);
+    m_batch->options.dataOnly = TylkoDaneCheck->isChecked();
+    return reversed ? SecondPagesOrder::Reversed : SecondPagesOrder::Same;
 }
 
 // The sheet goes to the printer, preset and duplex chosen here; a preset

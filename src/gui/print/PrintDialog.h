@@ -1,8 +1,9 @@
 #pragma once
 // TFDrukuj, the print dialog: the printer (or a PDF file), two-sided
-// printing, and the margin preset that places the page pictures on the
-// sheet, with the sixteen 1 mm nudge buttons. "Drukuj" runs the print job on
-// the page pictures the renderer has just completed.
+// printing, and the margin preset that places the pages on the sheet, with
+// the sixteen 1 mm nudge buttons. "Drukuj" prints the documents it was given
+// (the student's document, or a class) through the print job.
+#include "print/PrintJob.h"
 #include "render/MarginPresets.h"
 
 #include <QDialog>
@@ -20,24 +21,23 @@ class QToolButton;
 namespace krevol {
 
 class ClassBatch;
-class PageSurfaces;
+class PrintDocuments;
 class PrintTarget;
-struct PrintRequest;
 
 class TFDrukuj : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TFDrukuj(const PageSurfaces &pages, QWidget *parent = nullptr);
+    explicit TFDrukuj(QWidget *parent = nullptr);
 
-    // What the caller sets before showing the dialog.
-    // `overflows`: the texts that would be cut on paper, one a line ("" when all fit).
-    void setDocument(int pageCount, bool portrait, const QString &title, const QString &overflows = QString());
-    // A batch to print instead of the current pages (nullptr: back to them);
-    // it shows the batch's own options below the usual ones.
+    // What the caller sets before showing the dialog: what "Drukuj" prints
+    // (it must outlive the showing) and the job's title.
+    void setDocuments(PrintDocuments *documents, const QString &title);
+    // A class to print (nullptr: none); it shows the batch's own options
+    // below the usual ones.
     void setBatch(ClassBatch *batch);
-    int pageCount() const { return m_pageCount; }
-    bool portrait() const { return m_portrait; }
+    int pageCount() const;
+    bool portrait() const;
 
     // The last entry of the printer list, which writes the job to a PDF file.
     static const QString kPdfEntry;
@@ -95,17 +95,15 @@ private:
     QGroupBox *buildPositionBox(int page, const QString &caption, QPoint at);
     QGroupBox *buildSizeBox(int page, const QString &caption, QPoint at);
     void buildBatchOptions();
-    bool printBatch(PrintTarget &target, PrintRequest request);
+    // The batch's options stored and set on the batch; the order of its second pages.
+    SecondPagesOrder takeBatchOptions();
     QToolButton *makeSpeedButton(QWidget *parent, int number, QRect geometry, const QString &arrow);
     // The texts as a preset to print or store; nullopt after the message.
     std::optional<MarginPreset> checkedPreset();
 
-    const PageSurfaces &m_pages;
+    PrintDocuments *m_documents = nullptr;
     ClassBatch *m_batch = nullptr;
-    int m_pageCount = 2;
-    bool m_portrait = true;
     QString m_title;
-    QString m_overflows;
     QString m_currentPrinter; // stays chosen for the rest of the run
     bool m_filling = false;   // lists being refilled: their change handlers wait
 };

@@ -18,7 +18,7 @@ struct CatalogueRow
     int calibrationTypeIndex; // also names the calibration file
     int pageCount;
     bool inTree;
-    int printRenderMode;
+    RenderMode printRenderMode;
     bool portrait;
     DocumentDefinition (*build)();
 };
@@ -27,33 +27,34 @@ struct CatalogueRow
 const CatalogueRow kCatalogue[] = {
     {"MEN-I/19/2 świadectwo kl. 1", "TFKlasa1",
      "Świadectwo ukończenia klasy I szkoły zawodowej przysposabiającej", "KLASA I SZKOLY ZAWODOWEJ PRZYS.", 0, 2,
-     true, 1, true, [] { return certificate(CertificateForm::ClassOne); }},
+     true, RenderMode::Print, true, [] { return certificate(CertificateForm::ClassOne); }},
     {"MEN-I/19/2 świadectwo kl. 2", "TFKlasa2",
      "Świadectwo ukończenia klasy II szkoły zawodowej przysposabiającej", "KLASA II SZKOLY ZAWODOWEJ PRZYS.", 1, 2,
-     true, 1, true, [] { return certificate(CertificateForm::ClassTwo); }},
+     true, RenderMode::Print, true, [] { return certificate(CertificateForm::ClassTwo); }},
     {"MEN-I/20/2 świadectwo ukończenia", "TFKoniec", "Świadectwo ukończenia szkoły zawodowej przysposabiającej",
-     "UKONCZENIE SZKOLY ZAWODOWEJ PRZYS.", 2, 2, true, 1, true,
+     "UKONCZENIE SZKOLY ZAWODOWEJ PRZYS.", 2, 2, true, RenderMode::Print, true,
      [] { return certificate(CertificateForm::Completion); }},
     // The two MEN-I/41/2 pages are stored and calibrated but not offered in the tree.
     {"MEN-I/41/2 arkusz ocen str. 1", "TFArkuszStr1", "Arkusz ocen", "ARKUSZ OCEN STR 1 ZAWODOWEJ PRZYS.", 3, 1,
-     false, 1, true, [] { return sheetFirstPage(FirstPageForm::GradeSheet); }},
+     false, RenderMode::Print, true, [] { return sheetFirstPage(FirstPageForm::GradeSheet); }},
     {"MEN-I/41/2 arkusz ocen str. 2", "TFArkuszStr2", "Arkusz - wkładka str 2", "ARKUSZ OCEN STR 2 ZAWODOWEJ PRZYS.",
-     5, 1, false, 1, true, [] { return sheetResultsPage(ResultsPageForm::GradeSheetPage2); }},
+     5, 1, false, RenderMode::Print, true, [] { return sheetResultsPage(ResultsPageForm::GradeSheetPage2); }},
     {"MEN-I/41b/2 arkusz ocen str. 1", "TFArkuszStr1b", "MEN-I/41b/2 arkusz ocen str. 1",
-     "ARKUSZ OCEN STR 1b ZAWODOWEJ PRZYS. MEN-I/41b/2", 4, 1, true, 1, true,
+     "ARKUSZ OCEN STR 1b ZAWODOWEJ PRZYS. MEN-I/41b/2", 4, 1, true, RenderMode::Print, true,
      [] { return sheetFirstPage(FirstPageForm::SpecialGradeSheet); }},
     {"MEN-I/41b/2 arkusz ocen str. 2", "TFArkuszStr2b", "MEN-I/41b/2 arkusz ocen str. 2",
-     "ARKUSZ OCEN STR 2b ZAWODOWEJ PRZYS. MEN-I/41b/2", 6, 1, true, 1, true,
+     "ARKUSZ OCEN STR 2b ZAWODOWEJ PRZYS. MEN-I/41b/2", 6, 1, true, RenderMode::Print, true,
      [] { return sheetResultsPage(ResultsPageForm::SpecialPage2); }},
     {"MEN-I/41b/2 arkusz ocen str. 3", "TFArkuszStr3b", "MEN-I/41b/2 arkusz ocen str. 3",
-     "ARKUSZ OCEN STR 3b ZAWODOWEJ PRZYS. MEN-I/41b/2", 6, 1, true, 1, true,
+     "ARKUSZ OCEN STR 3b ZAWODOWEJ PRZYS. MEN-I/41b/2", 6, 1, true, RenderMode::Print, true,
      [] { return sheetResultsPage(ResultsPageForm::SpecialPage3); }},
     {"MEN-I/41b/2 arkusz ocen str. 4", "TFArkuszStr4b", "MEN-I/41b/2 arkusz ocen str. 4",
-     "ARKUSZ OCEN STR 4b ZAWODOWEJ PRZYS. MEN-I/41b/2", 7, 1, true, 1, true,
+     "ARKUSZ OCEN STR 4b ZAWODOWEJ PRZYS. MEN-I/41b/2", 7, 1, true, RenderMode::Print, true,
      [] { return sheetResultsPage(ResultsPageForm::SpecialPage4); }},
     // Landscape, and printed from the preview rendering.
     {"MEN-I/41b/2 arkusz ocen str. 5", "TFArkuszStr5b", "MEN-I/41b/2 arkusz ocen str. 5",
-     "ARKUSZ OCEN STR 5b ZAWODOWEJ PRZYS. MEN-I/41b/2", 8, 1, true, 0, false, [] { return sheetPracticalPage(); }},
+     "ARKUSZ OCEN STR 5b ZAWODOWEJ PRZYS. MEN-I/41b/2", 8, 1, true, RenderMode::Preview, false,
+     [] { return sheetPracticalPage(); }},
 };
 
 QList<DocumentDefinition> buildCatalogue()

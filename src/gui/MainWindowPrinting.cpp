@@ -1,5 +1,6 @@
-// "Drukuj dla całej klasy…": one document type for the ticked students in
-// one print job, through the print dialog.
+// Printing from the main window: "Drukuj" on the student's document and
+// "Świadectwa → Drukuj dla całej klasy…" on one document type for the ticked
+// students in one job, both through the print dialog.
 #include "MainWindow.h"
 
 #include "datafile/StudentOrder.h"
@@ -10,6 +11,25 @@
 #include "system/Runtime.h"
 
 namespace krevol {
+
+void TFGlowna::showPrintDialog(const DocumentDefinition &document)
+{
+    // Page 5 is drawn on the preview first, as its print command always did.
+    if (document.printRenderMode == RenderMode::Preview && !renderPreview(document))
+        return;
+    CurrentDocument printed(m_session.document(document.index), {.crossOutEmpty = m_session.crossOutEmpty});
+    TFDrukuj *dialog = printDialog();
+    dialog->setDocuments(&printed, m_session.student().currentKey + QStringLiteral(" - ") + document.mainCaption);
+    dialog->exec();
+    dialog->setDocuments(nullptr, QString());
+}
+
+TFDrukuj *TFGlowna::printDialog()
+{
+    if (!m_printDialog)
+        m_printDialog = new TFDrukuj(this);
+    return m_printDialog;
+}
 
 void TFGlowna::DrukujKlaseClick()
 {
@@ -27,14 +47,15 @@ void TFGlowna::DrukujKlaseClick()
     // shown and edited here stays as it is.
     Session batchSession;
     batchSession.setWorkingCopyPath(m_session.workingCopyPath());
-    batchSession.crossOutEmpty = m_session.crossOutEmpty;
-    ClassBatch batch(batchSession, students.documentIndex(), students.checkedStudents());
+    ClassBatch batch(batchSession, students.documentIndex(), students.checkedStudents(),
+                     {.crossOutEmpty = m_session.crossOutEmpty});
     if (!batch.open())
         return;
     TFDrukuj *dialog = printDialog();
     dialog->setBatch(&batch);
     dialog->exec();
     dialog->setBatch(nullptr);
+    dialog->setDocuments(nullptr, QString());
 }
 
 } // namespace krevol

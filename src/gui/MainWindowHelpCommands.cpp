@@ -1,21 +1,12 @@
-// The windows the main window opens: help, web pages, the log, the about
-// box, the certificate editors and the school data template; and the places
-// where the other document windows plug in.
+// The main window's help menu: the manual, the contact and web pages, the
+// program's log, the about box, and the check for a new version with its
+// download window.
 #include "MainWindow.h"
 
 #include "AboutBox.h"
-#include "ImportDialog.h"
-#include "LogViewer.h"
-#include "SchoolTemplateDialog.h"
-#include "StudentDialog.h"
 #include "GuiThreadPrompter.h"
+#include "LogViewer.h"
 #include "UpdateForm.h"
-#include "calibration/CalibrationEditor.h"
-#include "editors/DocumentEditors.h"
-#include "print/PrintDialog.h"
-#include "print/OverflowReport.h"
-#include "documents/DocumentDefinition.h"
-#include "render/DocumentRenderer.h"
 #include "system/Folders.h"
 #include "update/DetachedTasks.h"
 #include "update/UpdateCheck.h"
@@ -71,80 +62,6 @@ void TFGlowna::AktualizacjaTimerTimer()
     showUpdateForm();
     if (m_session.closeWithoutAsking)
         close();
-}
-
-bool TFGlowna::renderPreview(const DocumentDefinition &document)
-{
-    // Grade sheet pages have no renderer yet: the preview keeps what it showed.
-    return renderDocument(m_session, document.index, 0) == RenderResult::Drawn;
-}
-
-void TFGlowna::showDocumentEditor(const DocumentDefinition &document)
-{
-    // Each editor is made once and shown again for every later edit.
-    DocumentEditor *&editor = m_documentEditors[document.formName];
-    if (!editor)
-        editor = makeDocumentEditor(
-            m_session, document, [this](int calibrationTypeIndex) { showFontCalibration(calibrationTypeIndex); },
-            this);
-    if (editor)
-        editor->exec();
-}
-
-void TFGlowna::showFontCalibration(int calibrationTypeIndex)
-{
-    // "Ustawienia czcionki" of a grade-sheet first page: the calibration
-    // editor in its font-only mode, on this page's document type, without
-    // sample texts, so the preview shows the student's page. The page's
-    // editor hides and shows itself around it.
-    calibrationEditor()->showFontOnly(calibrationTypeIndex, nullptr);
-}
-
-void TFGlowna::showSchoolTemplate()
-{
-    if (!m_schoolTemplateForm)
-        m_schoolTemplateForm = new TFDaneSzkoly(m_session, this);
-    m_schoolTemplateForm->exec();
-}
-
-void TFGlowna::showPrintDialog(const DocumentDefinition &document)
-{
-    // The renderer completes the page pictures the dialog prints; a document
-    // no renderer draws yet has nothing to print.
-    if (renderDocument(m_session, document.index, document.printRenderMode) != RenderResult::Drawn)
-        return;
-    printDialog()->setDocument(document.pageCount, document.portrait,
-                               m_session.student().currentKey + QStringLiteral(" - ") + document.mainCaption,
-                               overflowList(document, m_session.overflows));
-    m_printDialog->exec();
-}
-
-TFDrukuj *TFGlowna::printDialog()
-{
-    if (!m_printDialog)
-        m_printDialog = new TFDrukuj(m_session.pages, this);
-    return m_printDialog;
-}
-
-TFKalibracja *TFGlowna::calibrationEditor()
-{
-    if (!m_calibrationEditor) {
-        m_calibrationEditor = new TFKalibracja(m_session, this);
-        m_calibrationEditor->attachPreview({Image1, Image2}, [this](bool locked) { lockAroundPreview(locked); });
-    }
-    return m_calibrationEditor;
-}
-
-void TFGlowna::showCalibrationEditor(bool advanced)
-{
-    calibrationEditor()->showFormatting(advanced);
-}
-
-void TFGlowna::showImportDialog()
-{
-    if (!m_importForm)
-        m_importForm = new TFImport(m_session, m_studentForm, this);
-    m_importForm->exec();
 }
 
 TFAktualizacja *TFGlowna::updateForm()

@@ -1,0 +1,40 @@
+#include "DocumentPreview.h"
+
+#include "documents/DocumentModel.h"
+
+#include <QPainter>
+
+namespace krevol {
+
+DocumentPreview::DocumentPreview(QObject *parent) : QObject(parent) {}
+
+RenderResult DocumentPreview::show(const RenderRequest &request)
+{
+    const RenderResult result = drawPreview(m_renderer, request, m_images);
+    if (result.drawn) {
+        emit shown(result, request.document->definition().pageCount);
+        emit changed();
+    }
+    return result;
+}
+
+void DocumentPreview::showBackgrounds(int catalogueIndex)
+{
+    showPreviewBackgrounds(m_images, catalogueIndex);
+    emit changed();
+}
+
+void DocumentPreview::blank()
+{
+    for (QImage &image : m_images.images) {
+        if (image.isNull())
+            continue;
+        QPainter painter(&image);
+        painter.setPen(Qt::black);
+        painter.setBrush(Qt::white);
+        painter.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    }
+    emit changed();
+}
+
+} // namespace krevol
