@@ -84,6 +84,9 @@ public:
     // scans of the blank forms.
     std::array<QRectF, kPageCount> previewPageRects;
     ScanPreviewSettings scanPreview;
+    // The document the preview images show drawn (-1: none, or the form
+    // pictures alone), so that the preview can be drawn again as it is.
+    int previewedDocument = -1;
     QString selectedItemName;
     PreviewViewport *viewport = nullptr;
     // The texts of the last render pass that are wider than their boxes.

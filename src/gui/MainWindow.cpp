@@ -13,6 +13,8 @@
 #include "datafile/StudentStore.h"
 #include "documents/DocumentDefinition.h"
 #include "render/DocumentRenderer.h"
+#include "scans/ScanSheets.h"
+#include "system/ErrorReport.h"
 #include "system/Folders.h"
 #include "system/Runtime.h"
 #include "system/Settings.h"
@@ -52,6 +54,17 @@ TFGlowna::TFGlowna(QWidget *parent) : QMainWindow(parent)
         forgetRemovedPreviewStudent();
     });
     connect(m_studentForm, &TFDaneUcznia::studentListUnreadable, this, [this] { setStatusPath(QString()); });
+    // The preview reads a page's scan on a worker, showing the page as
+    // always meanwhile, and is drawn again on the scan once it is read.
+    m_session.scanPreview.inBackground = true;
+    connect(&scanSheetReads(), &ScanSheetReads::sheetReady, this, [this] {
+        if (m_session.scanPreview.enabled)
+            redrawPreview(m_session);
+    });
+    connect(&scanSheetReads(), &ScanSheetReads::sheetRefused, this, [this](const QString &problem) {
+        if (m_session.scanPreview.enabled)
+            reportWarning(problem, kScanCaption);
+    });
 }
 
 TFGlowna::~TFGlowna()

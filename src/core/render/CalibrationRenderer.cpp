@@ -62,12 +62,14 @@ bool vFunRysujSwiadectwo(Session &session, int catalogueIndex, int renderMode)
         return true;
     }
     // On a page with a scan of the blank form the scan is the sheet; a scan
-    // that cannot be shown leaves the page as it always was.
+    // that cannot be shown, or is still being read, leaves the page as it
+    // always was.
     const ScanSheets scans = scanSheetsFor(session.scanPreview, catalogueIndex);
     for (int page = 0; page < kPageCount; ++page)
         if (!scans.onScan(page) && !style.backgrounds[page].isEmpty())
             loadPreviewBackground(session, page, style.backgrounds[page]);
     vFunPokazPodglad(session, style.portraitFlag, &scans);
+    session.previewedDocument = catalogueIndex;
     return true;
 }
 

@@ -19,6 +19,12 @@ RenderResult renderDocument(Session &session, int catalogueIndex, int renderMode
                                                                      : RenderResult::Failed;
 }
 
+void redrawPreview(Session &session)
+{
+    if (session.previewedDocument >= 0 && !session.printing && !session.measuringOnly)
+        renderDocument(session, session.previewedDocument, 0);
+}
+
 void showDocumentBackgrounds(Session &session, int catalogueIndex)
 {
     if (!canRenderDocument(catalogueIndex)) {

@@ -19,6 +19,11 @@ bool canRenderDocument(int catalogueIndex);
 // page pictures kept in session.pages for the print job).
 RenderResult renderDocument(Session &session, int catalogueIndex, int renderMode);
 
+// Draws the preview again as it was last drawn, with the session's current
+// contents (a scan read in the background is ready to be shown); nothing
+// while a document is drawn for printing.
+void redrawPreview(Session &session);
+
 // The preview of document `catalogueIndex` without any student: its form
 // pictures alone (when the student it showed is gone).
 void showDocumentBackgrounds(Session &session, int catalogueIndex);

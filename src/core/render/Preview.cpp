@@ -66,6 +66,7 @@ void showPreviewBackgrounds(Session &session, const QString &page1Background, co
         }
         session.previewPageRects.at(page) = QRectF(previewRectangle(portrait));
     }
+    session.previewedDocument = -1;
     emit session.previewImagesChanged();
 }
 
