@@ -13,8 +13,8 @@
 #include "datafile/StudentStore.h"
 #include "documents/DocumentDefinition.h"
 #include "render/DocumentRenderer.h"
+#include "ScanRefusals.h"
 #include "scans/ScanSheets.h"
-#include "system/ErrorReport.h"
 #include "system/Folders.h"
 #include "system/Runtime.h"
 #include "system/Settings.h"
@@ -61,10 +61,7 @@ TFGlowna::TFGlowna(QWidget *parent) : QMainWindow(parent)
         if (m_session.scanPreview.enabled)
             redrawPreview(m_session);
     });
-    connect(&scanSheetReads(), &ScanSheetReads::sheetRefused, this, [this](const QString &problem) {
-        if (m_session.scanPreview.enabled)
-            reportWarning(problem, kScanCaption);
-    });
+    new ScanRefusals([this] { return m_session.scanPreview.enabled; }, this);
 }
 
 TFGlowna::~TFGlowna()

@@ -3,8 +3,8 @@
 // process and never the program (which also stops it at a deadline). The
 // picture goes to the standard output as a PNG; a refusal goes there as its
 // reason, with exit code 3.
-//     krevol-przys-skan FILE DPI MEMORY_MIB
-#include "MemoryCeiling.h"
+//     krevol-przys-skan FILE DPI MEMORY_MIB SECONDS
+#include "ReaderLimits.h"
 #include "scans/ScanDecoding.h"
 #include "scans/ScanReader.h"
 
@@ -28,13 +28,15 @@ int main(int argc, char *argv[])
 {
     bool dpiOk = false;
     bool memoryOk = false;
-    const int dpi = argc == 4 ? QByteArray(argv[2]).toInt(&dpiOk) : 0;
-    const long memoryMiB = argc == 4 ? QByteArray(argv[3]).toLong(&memoryOk) : 0;
-    if (!dpiOk || !memoryOk || dpi <= 0 || memoryMiB <= kHeadroomMiB) {
-        std::fputs("użycie: krevol-przys-skan PLIK DPI PAMIĘĆ_MIB\n", stderr);
+    bool secondsOk = false;
+    const int dpi = argc == 5 ? QByteArray(argv[2]).toInt(&dpiOk) : 0;
+    const long memoryMiB = argc == 5 ? QByteArray(argv[3]).toLong(&memoryOk) : 0;
+    const int seconds = argc == 5 ? QByteArray(argv[4]).toInt(&secondsOk) : 0;
+    if (!dpiOk || !memoryOk || !secondsOk || dpi <= 0 || memoryMiB <= kHeadroomMiB || seconds <= 0) {
+        std::fputs("użycie: krevol-przys-skan PLIK DPI PAMIĘĆ_MIB SEKUNDY\n", stderr);
         return scan_reader::kUsage;
     }
-    if (!keepMemoryWithin(memoryMiB))
+    if (!keepReaderWithin(memoryMiB, seconds))
         return scan_reader::kCrashed;
     QCoreApplication application(argc, argv);
     QImageReader::setAllocationLimit(int(memoryMiB - kHeadroomMiB));

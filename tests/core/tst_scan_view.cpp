@@ -16,7 +16,10 @@
 #include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QtTest>
+#include <csignal>
 
 using namespace krevol;
 using namespace krevol::test;
@@ -83,6 +86,32 @@ void writePdf(const QString &path, int pages)
             writer.newPage();
         painter.fillRect(QRect(100, 200, 200, 100), Qt::black);
     }
+}
+
+// The process whose command line names `file`, other than this one (0: none).
+qint64 processReading(const QString &file)
+{
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        if (!number || pid == QCoreApplication::applicationPid())
+            continue;
+        QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (commandLine.open(QIODevice::ReadOnly) && commandLine.readAll().split('\0').contains(file.toLocal8Bit()))
+            return pid;
+    }
+    return 0;
+}
+
+// Whether the process runs still (a finished one waiting to be reaped does not).
+bool processRuns(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    const qsizetype state = line.lastIndexOf(')') + 2; // after the command's name in brackets
+    return state < line.size() && line.at(state) != 'Z' && line.at(state) != 'X';
 }
 
 } // namespace
@@ -357,6 +386,29 @@ private slots:
         QVERIFY(bFunUsunSkanFormularza(slot));
         QCOMPARE(scanFilePath(slot), QString());
         QVERIFY(prompter.messageTexts().isEmpty());
+    }
+
+    void aReaderEndsWithTheProgramThatWaitsForIt()
+    {
+        TestEnvironment env;
+        const QString scan = env.workingPath(kScanFolder + "/klasa1_str1.pdf");
+        QDir().mkpath(QFileInfo(scan).absolutePath());
+        writeSlowPdf(scan);
+        QProcess tool;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_DATA_HOME", env.userDataFolder());
+        tool.setProcessEnvironment(environment);
+        tool.start(installedCliPath(), {"render", "--samples", "--document", "0", "--out", env.root() + "/x.png",
+                                        "--on-scan"});
+        qint64 reader = 0;
+        const auto leaveNoReader = qScopeGuard([&] {
+            if (reader > 0 && processRuns(reader))
+                ::kill(pid_t(reader), SIGKILL); // this test's own reader, by its id
+        });
+        QTRY_VERIFY_WITH_TIMEOUT((reader = processReading(scan)) > 0, 10000);
+        tool.kill(); // the program ends before its deadline could stop the reader
+        QVERIFY(tool.waitForFinished());
+        QTRY_VERIFY_WITH_TIMEOUT(!processRuns(reader), 3000);
     }
 
     void theCommandLineSaysWhyAPageCannotBeShownOnItsScan_data()

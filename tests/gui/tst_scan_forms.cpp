@@ -12,6 +12,7 @@
 #include "render/Preview.h"
 #include "render/ScanView.h"
 #include "scans/ScanReader.h"
+#include "system/Runtime.h"
 #include "system/Settings.h"
 
 #include <QCheckBox>
@@ -34,6 +35,25 @@ QString writeScan(const QString &path)
     scan.save(path, "PNG");
     return path;
 }
+
+// A user who reads each message for a while: the window's loop runs while a
+// message is open, as under a real message box, and the prompter counts how
+// many are open at once.
+class SlowReader : public ScriptedPrompter
+{
+public:
+    int open = 0;
+    int mostOpen = 0;
+    MessageAnswer message(const QString &text, const QString &caption, MessageIcon icon,
+                          MessageButtons buttons) override
+    {
+        mostOpen = std::max(mostOpen, ++open);
+        const MessageAnswer answer = ScriptedPrompter::message(text, caption, icon, buttons);
+        QTest::qWait(3000);
+        --open;
+        return answer;
+    }
+};
 
 } // namespace
 
@@ -217,6 +237,30 @@ private slots:
         QTest::mouseClick(window->PodgladNaSkanieCheckBox, Qt::LeftButton);
         QTest::qWait(100);
         QCOMPARE(env->prompter.messageTexts().size(), 1);
+    }
+
+    void refusalsEndingWhileOneIsOpenAreToldAfterIt()
+    {
+        SlowReader reader;
+        runtime::setPrompter(&reader);
+        scanReadLimits().deadlineMs = 2000;
+        const QString folder = env->workingPath("grafika/skany");
+        QDir().mkpath(folder);
+        writeOnePagePdf(folder + "/klasa1_str1.pdf", "0 0 1 1", "0 0 1 1 re f\n"); // refused at once
+        writeSlowPdf(folder + "/klasa1_str2.pdf");                                // refused at the deadline
+        const QString classFile = env->root() + "/klasa.kbrp";
+        writeLines(classFile, {block::headerLine("Lis Ewa"), block::kEndLine});
+        window->openFromCommandLine(classFile);
+        QTest::mouseClick(window->PodgladNaSkanieCheckBox, Qt::LeftButton);
+        window->TreeView->setCurrentItem(window->TreeView->topLevelItem(0)->child(0));
+        QTRY_COMPARE_WITH_TIMEOUT(reader.messageTexts().size(), 2, 20000);
+        QTRY_COMPARE(reader.open, 0);
+        QCOMPARE(reader.mostOpen, 1);
+        QVERIFY2(reader.messageTexts().at(0).startsWith("Strona pliku PDF ze skanem ma 0,4 × 0,4 mm"),
+                 qPrintable(reader.messageTexts().at(0)));
+        QCOMPARE(reader.messageTexts().at(1),
+                 "Odczyt skanu trwał dłużej niż 2 s i został przerwany:\n" + folder + "/klasa1_str2.pdf");
+        runtime::setPrompter(&env->prompter);
     }
 };
 

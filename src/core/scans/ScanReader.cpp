@@ -23,13 +23,15 @@ constexpr int kPollMs = 50;
 ScanReadLimits limits; // trivially destructible: workers may read it to the very end
 QString programOverride;
 
-// The workers of the background reads. At the end of the program the reads
-// still running are stopped before the pool waits for them.
+// The workers of the background reads: they mostly wait for a reader, so a
+// few run at once and one slow scan does not hold up the others. At the end
+// of the program the reads still running are stopped before the pool waits
+// for them.
 struct ReaderPool
 {
     QThreadPool pool;
     std::atomic_bool closing{false};
-    ReaderPool() { pool.setMaxThreadCount(2); }
+    ReaderPool() { pool.setMaxThreadCount(4); }
     ~ReaderPool()
     {
         closing = true;
@@ -97,7 +99,8 @@ ScanPicture readScanFile(const QString &path, int dpi, const std::function<bool(
     QProcess reader;
     reader.setStandardInputFile(QProcess::nullDevice());
     reader.setStandardErrorFile(QProcess::nullDevice());
-    reader.start(program, {path, QString::number(dpi), QString::number(bounds.memoryMiB)});
+    reader.start(program, {path, QString::number(dpi), QString::number(bounds.memoryMiB),
+                           QString::number((bounds.deadlineMs + 999) / 1000)});
     if (!reader.waitForStarted(bounds.deadlineMs))
         return {QImage(), QStringLiteral("Nie można uruchomić programu odczytującego skany (%1), by odczytać plik:\n")
                                   .arg(program)

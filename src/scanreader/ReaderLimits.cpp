@@ -1,4 +1,4 @@
-#include "MemoryCeiling.h"
+#include "ReaderLimits.h"
 
 #include "scans/ScanReader.h"
 
@@ -6,14 +6,14 @@
 #include <csignal>
 #include <exception>
 #include <new>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <chrono>
 #include <fcntl.h>
 #include <thread>
-#else
-#include <sys/resource.h>
 #endif
 
 namespace krevol {
@@ -65,12 +65,20 @@ long residentBytes()
 
 } // namespace
 
-bool keepMemoryWithin(long mebibytes)
+bool keepReaderWithin(long memoryMiB, int seconds)
 {
+    // Ended with the program that waits for it: a reader left running could
+    // render for hours.
+    if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() == 1)
+        return false;
+    const rlim_t cpuSeconds = rlim_t(seconds) + 5;
+    const rlimit cpu{cpuSeconds, cpuSeconds + 1};
+    if (setrlimit(RLIMIT_CPU, &cpu) != 0)
+        return false;
     std::set_new_handler(outOfMemory);
     std::set_terminate(onTerminate);
     std::signal(SIGABRT, onAbort);
-    const long bytes = mebibytes * 1024 * 1024;
+    const long bytes = memoryMiB * 1024 * 1024;
 #if defined(__SANITIZE_ADDRESS__)
     // The sanitizer reserves terabytes of address space for itself, so the
     // sanitized reader watches the memory it really uses instead.
@@ -83,8 +91,8 @@ bool keepMemoryWithin(long mebibytes)
     }).detach();
     return true;
 #else
-    const rlimit limit{rlim_t(bytes), rlim_t(bytes)};
-    return setrlimit(RLIMIT_AS, &limit) == 0;
+    const rlimit memory{rlim_t(bytes), rlim_t(bytes)};
+    return setrlimit(RLIMIT_AS, &memory) == 0;
 #endif
 }
 
