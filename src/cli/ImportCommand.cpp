@@ -31,7 +31,9 @@ int importCommand(const QStringList &arguments)
     const QString &dataFile = positional[0];
     StudentImportFile source;
     if (!source.load(positional[1]))
-        return fail(QStringLiteral("Nie można odczytać pliku: ") + positional[1], 1);
+        return fail(source.problem().isEmpty() ? QStringLiteral("Nie można odczytać pliku: ") + positional[1]
+                                               : source.problem(),
+                    1);
     for (const QString &key : onlyKeys) {
         bool listed = false;
         for (const QString &listedKey : source.keys())
@@ -40,20 +42,24 @@ int importCommand(const QStringList &arguments)
             return fail(QStringLiteral("Brak ucznia w pliku: ") + key, 1);
     }
     // A file another program has open would lose the import at its next save.
-    if (const std::optional<LockOwner> holder = otherHolderOf(dataFile))
-        return fail(openedByText(*holder) + QStringLiteral("\nUczniowie nie zostali zaimportowani."), 1);
+    if (const QString inUse = fileInUseText(dataFile); !inUse.isEmpty())
+        return fail(inUse + QStringLiteral("\nUczniowie nie zostali zaimportowani."), 1);
     // The data file is written in place, atomically; a new one is made when missing.
     Session session;
     session.setWorkingCopyPath(dataFile);
     session.workingCopyIsDataFile = true;
+    // Rows whose PESEL number fails its check are imported as they are and
+    // named below; only rows left out make the exit status 1.
     const ImportSummary summary = source.importAll(session, onlyKeys);
+    if (!summary.readProblem.isEmpty())
+        return fail(summary.readProblem + QStringLiteral("\nUczniowie nie zostali zaimportowani."), 1);
     if (summary.writeFailed)
         return fail(QStringLiteral("Błąd zapisu pliku: ") + dataFile + QStringLiteral("\nKod błędu: ")
                         + QString::number(summary.writeErrorCode),
                     1);
     std::fprintf(stdout, "%s\n", summary.message().toUtf8().constData());
-    for (const QString &error : summary.errors)
-        std::fprintf(stderr, "%s\n", error.toUtf8().constData());
+    for (const QString &row : summary.errors + summary.peselWarnings)
+        std::fprintf(stderr, "%s\n", row.toUtf8().constData());
     return summary.errors.isEmpty() ? 0 : 1;
 }
 

@@ -1,4 +1,5 @@
 #include "ScanFormsDialog.h"
+#include "FormOpening.h"
 
 #include "render/ScanView.h"
 #include "scans/ScanReader.h"
@@ -24,6 +25,7 @@ constexpr int kThumbnailDpi = 24;
 TFSkany::TFSkany(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TFSkany"));
+    new FormOpening(this, [this] { FormShow(); });
     setWindowTitle(kScanCaption);
     auto *column = new QVBoxLayout(this);
     auto *hint = new QLabel(QStringLiteral("Skan czystego formularza (PNG, JPEG albo jednostronicowy PDF) całego "
@@ -68,12 +70,10 @@ TFSkany::~TFSkany()
             row.reading->future().cancel();
 }
 
-void TFSkany::showEvent(QShowEvent *event)
+void TFSkany::FormShow()
 {
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        for (Row &row : m_rows)
-            showThumbnail(row);
+    for (Row &row : m_rows)
+        showThumbnail(row);
 }
 
 void TFSkany::readForRow(Row &row, const QString &path, int dpi, std::function<void(const ScanPicture &)> done)

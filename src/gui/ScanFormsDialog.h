@@ -44,10 +44,9 @@ signals:
     // A scan was stored or removed: the preview is drawn again.
     void scansChanged();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
+    // Each opening shows the scans as they now are.
+    void FormShow();
     void showThumbnail(Row &row);
     // Reads `path` for the row on a worker and hands the picture to `done`.
     void readForRow(Row &row, const QString &path, int dpi, std::function<void(const ScanPicture &)> done);

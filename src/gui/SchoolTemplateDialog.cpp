@@ -1,4 +1,5 @@
 #include "SchoolTemplateDialog.h"
+#include "FormOpening.h"
 
 #include "FormFont.h"
 #include "Session.h"
@@ -72,6 +73,7 @@ TFDaneSzkoly::TFDaneSzkoly(Session &session, QWidget *parent) : QDialog(parent),
 {
     const DocumentDefinition &definition = session.schoolTemplate().definition();
     setObjectName(definition.formName);
+    new FormOpening(this, [this] { FormShow(); });
     setWindowTitle(definition.formCaption);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(672, 677);
@@ -100,13 +102,6 @@ TFDaneSzkoly::TFDaneSzkoly(Session &session, QWidget *parent) : QDialog(parent),
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     connect(OKButton, &QPushButton::clicked, this, &TFDaneSzkoly::OKButtonClick);
     connect(AnulujButton, &QPushButton::clicked, this, &TFDaneSzkoly::AnulujButtonClick);
-}
-
-void TFDaneSzkoly::showEvent(QShowEvent *event)
-{
-    if (!event->spontaneous())
-        FormShow();
-    QDialog::showEvent(event);
 }
 
 void TFDaneSzkoly::FormShow()

@@ -6,9 +6,11 @@
 #include "system/ErrorReport.h"
 #include "system/FileOps.h"
 #include "system/Folders.h"
+#include "system/RegularFile.h"
 #include "system/Runtime.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace krevol {

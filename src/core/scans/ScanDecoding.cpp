@@ -2,8 +2,9 @@
 
 #include "PngRowReader.h"
 #include "render/ScanView.h"
-#include "system/FileOps.h"
+#include "system/RegularFile.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLocale>
@@ -32,9 +33,10 @@ QString millimetres(double value)
     return QLocale(QLocale::Polish).toString(value, 'f', 1);
 }
 
-ScanPicture readPicture(const QString &path, int dpi)
+ScanPicture readPicture(QFile &file, const QString &path, int dpi)
 {
-    QImageReader reader(path);
+    QImageReader reader(&file); // the kind of picture told by its content
+
     const QSize size = reader.size(); // from the header alone
     if (!size.isValid())
         return refused(QStringLiteral("Nie można odczytać obrazu skanu"), path);
@@ -70,13 +72,13 @@ ScanPicture readPicture(const QString &path, int dpi)
     return {image, QString()};
 }
 
-ScanPicture readPdfPage(const QString &path, int dpi)
+ScanPicture readPdfPage(QFile &file, const QString &path, int dpi)
 {
     const QString unreadable = QStringLiteral("Nie można odczytać pliku PDF ze skanem");
     // A damaged file is told to the user in one sentence; the renderer's own
     // diagnostics would only clutter the console.
     Poppler::setDebugErrorFunction([](const QString &, const QVariant &) {}, QVariant());
-    const std::unique_ptr<Poppler::Document> document = Poppler::Document::load(path);
+    const std::unique_ptr<Poppler::Document> document = Poppler::Document::load(&file);
     if (!document || document->isLocked())
         return refused(unreadable, path);
     if (document->numPages() != 1)
@@ -102,6 +104,14 @@ ScanPicture readPdfPage(const QString &path, int dpi)
 
 } // namespace
 
+QString openScanFile(QFile &file, const QString &path)
+{
+    const RegularFileResult opened = openRegularFile(file, path);
+    if (opened)
+        return QString();
+    return opened.problem.isEmpty() ? QStringLiteral("Nie znaleziono pliku skanu:\n") + path : opened.problem;
+}
+
 QSize scanPictureBound(bool portrait, int dpi)
 {
     return sheetPixelSize(portrait, std::clamp(dpi, 1, kScanMaxDpi));
@@ -109,17 +119,18 @@ QSize scanPictureBound(bool portrait, int dpi)
 
 ScanPicture decodeScanHere(const QString &path, int dpi)
 {
-    if (!fileExists(path))
-        return refused(QStringLiteral("Nie znaleziono pliku skanu"), path);
-    const qint64 bytes = QFileInfo(path).size();
+    QFile file;
+    if (const QString refusal = openScanFile(file, path); !refusal.isEmpty())
+        return {QImage(), refusal};
+    const qint64 bytes = file.size();
     if (bytes > kScanMaxFileBytes)
         return refused(QStringLiteral("Plik skanu ma %1 MiB, a może mieć najwyżej %2 MiB")
                            .arg(bytes / (1024 * 1024))
                            .arg(kScanMaxFileBytes / (1024 * 1024)),
                        path);
     if (QFileInfo(path).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0)
-        return readPdfPage(path, dpi);
-    return readPicture(path, dpi);
+        return readPdfPage(file, path, dpi);
+    return readPicture(file, path, dpi);
 }
 
 } // namespace krevol

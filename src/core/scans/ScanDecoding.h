@@ -3,6 +3,7 @@
 // never comes near. Only the scan reader process (ScanReader.h) runs this:
 // a hostile file then costs at most that process's memory and time, never
 // the program's.
+#include <QFile>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -28,6 +29,11 @@ struct ScanPicture
     QImage image;
     QString problem;
 };
+
+// Opens the scan file `path` into `file` without waiting on it; "" when it
+// is open, otherwise why not: a missing file, or what stands in its place
+// when that is not a regular file (a FIFO, a device, a folder), by name.
+QString openScanFile(QFile &file, const QString &path);
 
 // The largest picture a scan is read into at `dpi` (capped at kScanMaxDpi):
 // an A4 sheet, upright or lying.

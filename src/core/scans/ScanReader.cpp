@@ -1,7 +1,5 @@
 #include "ScanReader.h"
 
-#include "system/FileOps.h"
-
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
@@ -92,8 +90,12 @@ void setScanReaderProgramOverride(const QString &path)
 
 ScanPicture readScanFile(const QString &path, int dpi, const std::function<bool()> &cancelled)
 {
-    if (!fileExists(path))
-        return {QImage(), QStringLiteral("Nie znaleziono pliku skanu:\n") + path};
+    {
+        // Refused here already when it is missing or not a regular file.
+        QFile file;
+        if (const QString refusal = openScanFile(file, path); !refusal.isEmpty())
+            return {QImage(), refusal};
+    }
     const ScanReadLimits bounds = limits;
     const QString program = scanReaderProgram();
     QProcess reader;

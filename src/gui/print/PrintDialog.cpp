@@ -1,4 +1,5 @@
 #include "PrintDialog.h"
+#include "FormOpening.h"
 
 #include "AlignmentDialog.h"
 #include "FormFont.h"
@@ -30,6 +31,7 @@ const QString TFDrukuj::kPdfEntry = QStringLiteral("Plik PDF…");
 TFDrukuj::TFDrukuj(const PageSurfaces &pages, QWidget *parent) : QDialog(parent), m_pages(pages)
 {
     setObjectName(QStringLiteral("TFDrukuj"));
+    new FormOpening(this, [this] { FormShow(); });
     setWindowTitle(QStringLiteral("Drukowanie"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::CustomizeWindowHint);
@@ -73,12 +75,6 @@ void TFDrukuj::setBatch(ClassBatch *batch)
     for (QWidget *option : batchOptions)
         option->setVisible(batch != nullptr);
     setFixedSize(608, batch ? 344 : 284);
-}
-
-void TFDrukuj::showEvent(QShowEvent *event)
-{
-    FormShow();
-    QDialog::showEvent(event);
 }
 
 MarginTexts TFDrukuj::marginTexts() const
@@ -131,16 +127,16 @@ bool TFDrukuj::bFunWczytajListeUstawienMarginesow()
 {
     m_filling = true;
     MarginesyComboBox->clear();
-    const std::optional<QStringList> names = readMarginPresetNames();
-    if (!names) {
+    // Portrait pages and the landscape page each come up with their own
+    // remembered preset, never with one that would misplace them.
+    const std::optional<MarginPresetChoice> presets = readMarginPresetChoice(m_pageCount, m_portrait);
+    if (!presets) {
         m_filling = false;
         return false;
     }
-    MarginesyComboBox->addItems(*names);
-    if (!names->isEmpty()) {
-        const int remembered = names->indexOf(strFunWczytajDanaZPlikuUstawien(settings::kMargins));
-        MarginesyComboBox->setCurrentIndex(remembered >= 0 ? remembered : 0);
-    }
+    MarginesyComboBox->addItems(presets->names);
+    if (!presets->names.isEmpty())
+        MarginesyComboBox->setCurrentIndex(int(presets->names.indexOf(presets->shown)));
     m_filling = false;
     MarginesyComboBoxChange();
     return true;
@@ -152,7 +148,7 @@ void TFDrukuj::MarginesyComboBoxChange()
         return;
     const QString name = MarginesyComboBox->currentText();
     if (bFunWczytajWybraneMarginesy(QLatin1Char('<') + name + QLatin1Char('>')))
-        bFunZapiszDanaDoPlikuUstawien(settings::kMargins, name);
+        rememberMarginPreset(name, marginTexts(), m_pageCount, m_portrait);
 }
 
 bool TFDrukuj::bFunWczytajWybraneMarginesy(const QString &key)
