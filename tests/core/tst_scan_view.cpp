@@ -27,6 +27,8 @@ using namespace krevol::test;
 namespace {
 
 constexpr int kDpi = 100;
+// A deadline for reads that are about something else than time.
+constexpr int kPatient = 60000;
 // A preset off the usual places, so that a wrong placement shows.
 const QString kShifted = QStringLiteral("Przesuniete");
 
@@ -54,11 +56,11 @@ QRect markOf(QSize size)
     return QRect(size.width() / 4, size.height() / 2, size.width() / 10, size.height() / 10);
 }
 
-// A white grey picture of that size with its mark, saved in `format`.
-SourceMaker picture(int width, int height, const char *format)
+// A white picture of that size with its mark, saved in `format`.
+SourceMaker picture(int width, int height, const char *format, QImage::Format pixels = QImage::Format_Grayscale8)
 {
     return [=](const QString &path) {
-        QImage image(width, height, QImage::Format_Grayscale8);
+        QImage image(width, height, pixels);
         image.fill(Qt::white);
         QPainter(&image).fillRect(markOf(image.size()), Qt::black);
         QVERIFY(image.save(path, format));
@@ -267,12 +269,13 @@ private slots:
             << "Odczyt skanu trwał dłużej niż 2 s i został przerwany";
         // Pictures finer than the preview needs are scaled down, not refused;
         // at 1200 dpi the whole picture would not fit under the memory ceiling.
-        QTest::newRow("600 dpi png") << 0 << 0 << "s.png" << picture(4960, 7016, "PNG") << 0 << "klasa1_str1.png"
-                                     << "";
-        QTest::newRow("600 dpi jpeg") << 0 << 0 << "s.jpg" << picture(4960, 7016, "JPEG") << 0 << "klasa1_str1.jpg"
-                                      << "";
-        QTest::newRow("1200 dpi png") << 0 << 0 << "s.png" << picture(9921, 14031, "PNG") << 0 << "klasa1_str1.png"
-                                      << "";
+        // (A long deadline: these are about memory, on a busy machine too.)
+        QTest::newRow("600 dpi png") << 0 << 0 << "s.png" << picture(4960, 7016, "PNG") << kPatient
+                                     << "klasa1_str1.png" << "";
+        QTest::newRow("600 dpi jpeg") << 0 << 0 << "s.jpg" << picture(4960, 7016, "JPEG") << kPatient
+                                      << "klasa1_str1.jpg" << "";
+        QTest::newRow("1200 dpi png") << 0 << 0 << "s.png" << picture(9921, 14031, "PNG") << kPatient
+                                      << "klasa1_str1.png" << "";
         QTest::newRow("square picture") << 0 << 0 << "k.png" << picture(1000, 1000, "PNG") << 0 << ""
                                         << "Obraz skanu ma 1000 × 1000 pikseli, a skan musi mieć proporcje "
                                            "arkusza A4 (210 × 297 mm)";
@@ -329,6 +332,9 @@ private slots:
         QTest::addColumn<QSize>("sheet"); // what the picture must fill, to a pixel
         QTest::newRow("600 dpi png for the preview") << "a.png" << picture(4960, 7016, "PNG") << kScanPreviewDpi
                                                      << sheetPixelSize(true, kScanPreviewDpi);
+        QTest::newRow("600 dpi colour png with transparency for the preview")
+            << "a.png" << picture(4960, 7016, "PNG", QImage::Format_ARGB32) << kScanPreviewDpi
+            << sheetPixelSize(true, kScanPreviewDpi);
         QTest::newRow("600 dpi jpeg at 300 dpi") << "a.jpg" << picture(4960, 7016, "JPEG") << 300
                                                  << sheetPixelSize(true, 300);
         QTest::newRow("lying 600 dpi png asked at 600 dpi: 300")
@@ -345,6 +351,7 @@ private slots:
         QFETCH(int, dpi);
         QFETCH(QSize, sheet);
         TestEnvironment env;
+        scanReadLimits().deadlineMs = kPatient;
         const QString path = env.root() + "/" + source;
         make(path);
         const ScanPicture read = readScanFile(path, dpi);

@@ -11,7 +11,8 @@ namespace krevol {
 // The PNG file at `path` scaled down to `size` (no larger than the file's
 // picture): each pixel is the average of the pixels it covers, transparent
 // parts on white. A null image when the file cannot be read; nothing for an
-// interlaced file, whose rows come in passes over the whole picture.
+// interlaced file, whose rows come in passes over the whole picture. A grey
+// picture stays grey, any other becomes RGB.
 std::optional<QImage> readPngScaledDown(const QString &path, QSize size);
 
 } // namespace krevol
