@@ -13,6 +13,8 @@
 #include "datafile/StudentStore.h"
 #include "documents/DocumentDefinition.h"
 #include "render/DocumentPreview.h"
+#include "ScanRefusals.h"
+#include "scans/ScanSheets.h"
 #include "system/Folders.h"
 #include "system/Runtime.h"
 #include "system/Settings.h"
@@ -52,6 +54,14 @@ TFGlowna::TFGlowna(QWidget *parent) : QMainWindow(parent)
         forgetRemovedPreviewStudent();
     });
     connect(m_studentForm, &TFDaneUcznia::studentListUnreadable, this, [this] { setStatusPath(QString()); });
+    // The preview reads a page's scan on a worker, showing the page as
+    // always meanwhile, and is drawn again on the scan once it is read.
+    m_session.scanPreview.inBackground = true;
+    connect(&scanSheetReads(), &ScanSheetReads::sheetReady, this, [this] {
+        if (m_session.scanPreview.enabled)
+            m_preview->redraw();
+    });
+    new ScanRefusals([this] { return m_session.scanPreview.enabled; }, this);
 }
 
 TFGlowna::~TFGlowna()

@@ -1,6 +1,8 @@
 #include "ScanFormsDialog.h"
 #include "FormOpening.h"
 
+#include "render/ScanView.h"
+#include "scans/ScanReader.h"
 #include "system/Runtime.h"
 
 #include <QDialogButtonBox>
@@ -15,8 +17,8 @@ namespace krevol {
 namespace {
 
 constexpr int kThumbnailHeight = 84;
-// A thumbnail needs little: a PDF is rasterised coarsely for it.
-constexpr int kThumbnailPdfDpi = 24;
+// A thumbnail needs little: a scan is read coarsely for it.
+constexpr int kThumbnailDpi = 24;
 
 } // namespace
 
@@ -61,43 +63,83 @@ TFSkany::TFSkany(QWidget *parent) : QDialog(parent)
     column->addWidget(buttons);
 }
 
+TFSkany::~TFSkany()
+{
+    for (const Row &row : std::as_const(m_rows))
+        if (row.reading)
+            row.reading->future().cancel();
+}
+
 void TFSkany::FormShow()
 {
     for (Row &row : m_rows)
         showThumbnail(row);
 }
 
+void TFSkany::readForRow(Row &row, const QString &path, int dpi, std::function<void(const ScanPicture &)> done)
+{
+    if (row.reading) {
+        row.reading->future().cancel();
+        delete row.reading;
+    }
+    row.thumbnail->setPixmap(QPixmap());
+    row.thumbnail->setText(QStringLiteral("wczytywanie…"));
+    row.thumbnail->setToolTip(QString());
+    auto *watcher = new QFutureWatcher<ScanPicture>(this);
+    row.reading = watcher;
+    const int index = int(&row - m_rows.data());
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, index, watcher, done = std::move(done)] {
+        m_rows[index].reading = nullptr;
+        watcher->deleteLater();
+        const QFuture<ScanPicture> future = watcher->future();
+        if (!future.isCanceled() && future.resultCount() > 0)
+            done(future.result());
+    });
+    watcher->setFuture(readScanInBackground(path, dpi));
+}
+
 void TFSkany::showThumbnail(Row &row)
 {
     const QString path = scanFilePath(row.slot);
     row.remove->setEnabled(!path.isEmpty());
+    if (row.choosing)
+        return; // shown once the chosen file is stored or refused
     if (path.isEmpty()) {
+        if (row.reading)
+            row.reading->future().cancel();
         row.thumbnail->setPixmap(QPixmap());
         row.thumbnail->setText(QStringLiteral("brak skanu"));
+        row.thumbnail->setToolTip(QString());
         return;
     }
-    QString problem;
-    const QImage scan = readScanImage(path, problem, kThumbnailPdfDpi);
-    if (scan.isNull()) {
-        row.thumbnail->setPixmap(QPixmap());
-        row.thumbnail->setText(QStringLiteral("nieczytelny"));
-        row.thumbnail->setToolTip(problem);
-        return;
-    }
-    row.thumbnail->setToolTip(path);
-    row.thumbnail->setPixmap(QPixmap::fromImage(
-        scan.scaled(row.thumbnail->size() - QSize(2, 2), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    readForRow(row, path, kThumbnailDpi, [label = row.thumbnail, path](const ScanPicture &scan) {
+        if (scan.image.isNull()) {
+            label->setText(QStringLiteral("nieczytelny"));
+            label->setToolTip(scan.problem);
+            return;
+        }
+        label->setToolTip(path);
+        label->setPixmap(QPixmap::fromImage(
+            scan.image.scaled(label->size() - QSize(2, 2), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    });
 }
 
 void TFSkany::chooseScan(int row)
 {
     const std::optional<QString> source = runtime::prompter().openFileName(
         QStringLiteral("Skany formularzy|*.png *.jpg *.jpeg *.pdf *.PNG *.JPG *.JPEG *.PDF"));
-    if (!source)
+    if (!source || !scanSourceAccepted(*source))
         return;
-    if (bFunZapiszSkanFormularza(m_rows[row].slot, *source))
-        emit scansChanged();
-    showThumbnail(m_rows[row]);
+    // Read as the preview reads it, then stored; "Wybierz…" waits meanwhile.
+    m_rows[row].choosing = true;
+    m_rows[row].choose->setEnabled(false);
+    readForRow(m_rows[row], *source, kScanPreviewDpi, [this, row, source = *source](const ScanPicture &scan) {
+        m_rows[row].choosing = false;
+        m_rows[row].choose->setEnabled(true);
+        if (storeReadScan(m_rows[row].slot, source, scan))
+            emit scansChanged();
+        showThumbnail(m_rows[row]);
+    });
 }
 
 void TFSkany::removeScan(int row)

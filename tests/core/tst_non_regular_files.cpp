@@ -9,7 +9,9 @@
 #include "datafile/DataFile.h"
 #include "datafile/DataFileLock.h"
 #include "datafile/import/StudentImport.h"
+#include "render/ScanView.h"
 #include "scans/FormScans.h"
+#include "scans/ScanReader.h"
 
 #include <QtTest>
 
@@ -134,7 +136,9 @@ private slots:
         } else {
             path = env->root() + QStringLiteral("/skan.png");
             makeThing(kind, path);
-            QVERIFY(readScanImage(path, message).isNull());
+            const ScanPicture read = readScanFile(path, kScanPreviewDpi);
+            QVERIFY(read.image.isNull());
+            message = read.problem;
         }
         const QString what = where.startsWith(QLatin1String("lock")) && kind == QLatin1String("device")
             ? QStringLiteral("dowiązanie symboliczne") // the program's own file is never followed

@@ -2,6 +2,7 @@
 // class list (".csv"): listing, one student into the forms, a whole class at
 // once, and the command line.
 #include "CliRunner.h"
+#include "MemoryMeasured.h"
 #include "ModelFixtures.h"
 #include "Session.h"
 #include "TestEnvironment.h"
@@ -484,6 +485,8 @@ private slots:
         const long peakMiB = usage.ru_maxrss / 1024; // kilobytes on Linux
         qInfo("peak memory of the import: %ld MiB for a file of %lld MiB", peakMiB,
               QFileInfo(data).size() / (1024 * 1024));
+        if (!kMemoryMeasured)
+            QSKIP("the sanitizers' own memory (shadow, freed blocks held back) counts in the peak");
         QVERIFY2(peakMiB <= 128, qPrintable(QString::number(peakMiB)));
     }
 

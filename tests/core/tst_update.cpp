@@ -2,6 +2,7 @@
 // on 127.0.0.1 that the test starts, with a certificate and a signing key
 // the test makes.
 #include "LocalUpdateServer.h"
+#include "MemoryMeasured.h"
 #include "TestEnvironment.h"
 #include "update/UpdateCheck.h"
 #include "update/SignatureCheck.h"
@@ -298,8 +299,10 @@ private slots:
         QVERIFY2(ok, qPrintable(shown));
         QCOMPARE(QFileInfo(folder + "/nowy.exe").size(), size);
         qInfo("peak memory %lld KiB before, grew by %lld KiB for an installer of %lld KiB", before, grown, size / 1024);
-        QVERIFY2(grown < 16 * 1024, qPrintable(QString::number(grown)));
         QFile::remove(http->served(kInstallerPath));
+        if (!kMemoryMeasured)
+            QSKIP("the sanitizers' own memory (shadow, freed blocks held back) counts in the peak");
+        QVERIFY2(grown < 16 * 1024, qPrintable(QString::number(grown)));
     }
 
     // The signature check against known signatures and tampered ones.

@@ -28,6 +28,7 @@
 #include "render/MarginPresets.h"
 #include "documents/SchoolTemplate.h"
 #include "scans/FormScans.h"
+#include "scans/ScanReader.h"
 #include "update/UpdateDownload.h"
 #include "update/UpdateServer.h"
 #include "LocalUpdateServer.h"
@@ -431,6 +432,7 @@ void enterFaultFixture(const QString &root)
 {
     qputenv("XDG_DATA_HOME", QFile::encodeName(root + QStringLiteral("/userdata")));
     runtime::setProgramFolderOverride(root + QStringLiteral("/program"));
+    setScanReaderProgramOverride(QStringLiteral(KREVOL_SCAN_READER));
 }
 
 void prepareFaultFixture(const QString &root)

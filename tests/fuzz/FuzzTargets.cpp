@@ -17,6 +17,8 @@
 #include "render/DocumentRenderer.h"
 #include "render/MarginPresets.h"
 #include "render/PrintGeometry.h"
+#include "scans/PngRowReader.h"
+#include "scans/ScanDecoding.h"
 #include "system/Cp1250.h"
 #include "system/Folders.h"
 #include "system/Runtime.h"
@@ -348,6 +350,24 @@ void backupOrder(const QByteArray &input)
         check(parseBackupOrder(written) == names, "an order list written is read back as it was");
 }
 
+// A PNG scan: a picture within the bounds asked for, or a reason, never
+// both; the row reader gives the size asked or nothing.
+void pngScan(const QByteArray &input)
+{
+    const QString path = workingFile(QStringLiteral("skan.png"));
+    writeFile(path, input);
+    constexpr int kDpi = 24;
+    const ScanPicture read = decodeScanHere(path, kDpi);
+    check(read.image.isNull() != read.problem.isEmpty(), "a scan read gives a picture or a reason");
+    const QSize bound = scanPictureBound(true, kDpi);
+    check(read.image.isNull()
+              || (std::min(read.image.width(), read.image.height()) <= bound.width()
+                  && std::max(read.image.width(), read.image.height()) <= bound.height()),
+          "a picture read is no finer than asked");
+    const std::optional<QImage> rows = readPngScaledDown(path, QSize(7, 9));
+    check(!rows || rows->isNull() || rows->size() == QSize(7, 9), "the row reader gives the size asked");
+}
+
 } // namespace
 
 const QList<FuzzTarget> &fuzzTargets()
@@ -358,7 +378,7 @@ const QList<FuzzTarget> &fuzzTargets()
         {"startup_lists", startupLists},   {"school_template", schoolTemplate},
         {"dlm_import", dlmImport},         {"class_list", classList},       {"version_file", versionFile},
         {"file_lock", fileLock},           {"backup_order", backupOrder},
-        {"class_list_import", classListImport},
+        {"class_list_import", classListImport}, {"png_scan", pngScan},
     };
     return targets;
 }

@@ -308,8 +308,9 @@ private slots:
         bool checked = false;
         whenShown<TFKalibracja>([&](TFKalibracja *shown) {
             choose(QStringLiteral("ZMIENNA_Klasa_STR1_DATA_EDIT")); // another item first
+            // The scan is read aside; the preview is drawn on it once it is read.
+            QTRY_COMPARE(window->preview().pageRect(0).size().toSize() == QSize(883, 1314), !onScan);
             const QRectF placed = window->preview().pageRect(0);
-            QCOMPARE(placed.size().toSize() == QSize(883, 1314), !onScan);
             const auto pixel = [&](double x, double y) {
                 return QPoint(int(placed.x() + x * placed.width() / 885), int(placed.y() + y * placed.height() / 1314));
             };

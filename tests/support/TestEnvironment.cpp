@@ -1,6 +1,7 @@
 #include "TestEnvironment.h"
 
 #include "datafile/StudentBlock.h"
+#include "scans/ScanReader.h"
 #include "system/Cp1250.h"
 #include "system/FileAssociation.h"
 #include "system/Runtime.h"
@@ -24,6 +25,8 @@ TestEnvironment::TestEnvironment()
     // The start-up update check meets a closed port at once, never the internet.
     qputenv("KREVOL_UPDATE_SERVER", "https://127.0.0.1:1");
     runtime::setProgramFolderOverride(programFolder());
+    // The tests run from their own folder: the scan reader is the build's.
+    setScanReaderProgramOverride(QStringLiteral(KREVOL_SCAN_READER));
     runtime::setPrompter(&prompter);
     runtime::setClock(&clock);
     runtime::resetQuitRequest();
@@ -36,6 +39,8 @@ TestEnvironment::~TestEnvironment()
     runtime::setPrompter(nullptr);
     runtime::setClock(nullptr);
     runtime::setProgramFolderOverride(QString());
+    setScanReaderProgramOverride(QString());
+    scanReadLimits() = ScanReadLimits();
     runtime::resetQuitRequest();
     runtime::setQuitRequestHandler({});
     if (m_hadXdgDataHome)

@@ -8,6 +8,7 @@
 #include "Preview.h"
 
 #include <QObject>
+#include <optional>
 
 namespace krevol {
 
@@ -20,6 +21,11 @@ public:
     // Draws the request's document (see drawPreview); after a drawing `shown`
     // tells what it found, then `changed`.
     RenderResult show(const RenderRequest &request);
+    // Draws the last request shown again, as it was asked for (a scan read
+    // in the background is ready to be shown); nothing when the images show
+    // no document. The request's document must still live: the window's
+    // documents are the session's own.
+    void redraw();
     // The pictures of the form alone (see showPreviewBackgrounds).
     void showBackgrounds(int catalogueIndex);
     // Both images blanked: a rectangle over each with a black pen and a white brush.
@@ -46,6 +52,7 @@ private:
     DocumentRenderer m_renderer;
     PreviewImages m_images;
     bool m_scrollHeld = false;
+    std::optional<RenderRequest> m_shown; // what the images show drawn
 };
 
 } // namespace krevol

@@ -116,7 +116,8 @@ RenderResult drawPreview(DocumentRenderer &renderer, const RenderRequest &reques
     const DocumentDefinition &definition = request.document->definition();
     const RenderStyle style = renderStyleFor(definition);
     // On a page with a scan of the blank form the scan is the sheet; a scan
-    // that cannot be shown leaves the page as it always was.
+    // that cannot be shown, or is still being read, leaves the page as it
+    // always was.
     const ScanSheets scans = scanSheetsFor(request.scanView, definition.index);
     PreviewTarget target(preview, style, scans);
     RenderRequest shown = request;

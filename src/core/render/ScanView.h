@@ -25,6 +25,9 @@ struct ScanPreviewSettings
     bool enabled = false;
     int dpi = kScanPreviewDpi;
     QString presetName; // "" for the preset the print dialog shows
+    // The windows read a scan on a worker and show the page on it once it is
+    // read; the command-line tool waits for the read.
+    bool inBackground = false;
 };
 
 // An A4 sheet in pixels at `dpi`, upright or lying.

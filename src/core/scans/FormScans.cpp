@@ -1,6 +1,8 @@
 #include "FormScans.h"
 
+#include "ScanReader.h"
 #include "documents/DocumentDefinition.h"
+#include "render/ScanView.h"
 #include "system/ErrorReport.h"
 #include "system/FileOps.h"
 #include "system/Folders.h"
@@ -10,9 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
-#include <algorithm>
-#include <poppler-qt6.h>
 
 namespace krevol {
 namespace {
@@ -20,9 +19,6 @@ namespace {
 // The formats a scan may come in, as stored: the extension in lower case.
 const QStringList kScanExtensions = {QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
                                      QStringLiteral("pdf")};
-// A PDF page larger than an A4 sheet is rasterised smaller, so that a page
-// of absurd size cannot take all the memory: its longer side at most this.
-constexpr double kMaxPdfRasterSide = 4000;
 
 QString scanFolderPath()
 {
@@ -32,36 +28,6 @@ QString scanFolderPath()
 QString extensionOf(const QString &path)
 {
     return QFileInfo(path).suffix().toLower();
-}
-
-QImage readPdfPage(QIODevice &file, const QString &path, QString &problem, int dpi)
-{
-    // A damaged file is told to the user in one sentence; the renderer's own
-    // diagnostics would only clutter the console.
-    Poppler::setDebugErrorFunction([](const QString &, const QVariant &) {}, QVariant());
-    const std::unique_ptr<Poppler::Document> document = Poppler::Document::load(&file);
-    if (!document || document->isLocked()) {
-        problem = QStringLiteral("Nie można odczytać pliku PDF ze skanem:\n") + path;
-        return {};
-    }
-    if (document->numPages() != 1) {
-        problem = QStringLiteral("Plik PDF ze skanem formularza musi mieć jedną stronę, a ma ich %1:\n")
-                      .arg(document->numPages())
-            + path;
-        return {};
-    }
-    const std::unique_ptr<Poppler::Page> page = document->page(0);
-    const QSizeF points = page ? page->pageSizeF() : QSizeF();
-    if (!page || points.isEmpty()) {
-        problem = QStringLiteral("Nie można odczytać pliku PDF ze skanem:\n") + path;
-        return {};
-    }
-    const double longest = std::max(points.width(), points.height()) / 72.0 * dpi;
-    const double resolution = longest > kMaxPdfRasterSide ? dpi * kMaxPdfRasterSide / longest : dpi;
-    QImage image = page->renderToImage(resolution, resolution);
-    if (image.isNull())
-        problem = QStringLiteral("Nie można odczytać pliku PDF ze skanem:\n") + path;
-    return image;
 }
 
 } // namespace
@@ -107,34 +73,26 @@ QString scanFilePath(const ScanSlot &slot)
     return QString();
 }
 
-QImage readScanImage(const QString &path, QString &problem, int pdfDpi)
+bool scanSourceAccepted(const QString &source)
 {
-    // Opened once, without waiting: a FIFO or a device is refused by name.
-    QFile file;
-    if (const RegularFileResult opened = openRegularFile(file, path); !opened) {
-        problem = opened.problem.isEmpty() ? QStringLiteral("Nie znaleziono pliku skanu:\n") + path : opened.problem;
-        return {};
-    }
-    if (extensionOf(path) == QLatin1String("pdf"))
-        return readPdfPage(file, path, problem, pdfDpi);
-    QImageReader reader(&file, extensionOf(path).toLatin1());
-    const QImage image = reader.read();
-    if (image.isNull())
-        problem = QStringLiteral("Nie można odczytać obrazu skanu:\n") + path;
-    return image;
+    if (kScanExtensions.contains(extensionOf(source)))
+        return true;
+    reportWarning(QStringLiteral("Skan formularza musi być plikiem PNG, JPEG albo PDF:\n") + source, kScanCaption);
+    return false;
 }
 
 bool bFunZapiszSkanFormularza(const ScanSlot &slot, const QString &source)
 {
-    const QString extension = extensionOf(source);
-    if (!kScanExtensions.contains(extension)) {
-        reportWarning(QStringLiteral("Skan formularza musi być plikiem PNG, JPEG albo PDF:\n") + source, kScanCaption);
+    return scanSourceAccepted(source) && storeReadScan(slot, source, readScanFile(source, kScanPreviewDpi));
+}
+
+bool storeReadScan(const ScanSlot &slot, const QString &source, const ScanPicture &read)
+{
+    if (!scanSourceAccepted(source))
         return false;
-    }
-    QString problem;
-    const QImage image = readScanImage(source, problem);
+    const QImage &image = read.image;
     if (image.isNull()) {
-        reportWarning(problem, kScanCaption);
+        reportWarning(read.problem, kScanCaption);
         return false;
     }
     const bool landscape = image.width() > image.height();
@@ -144,6 +102,7 @@ bool bFunZapiszSkanFormularza(const ScanSlot &slot, const QString &source)
                       kScanCaption);
         return false;
     }
+    const QString extension = extensionOf(source);
     const QString folder = scanFolderPath();
     if (folder.isEmpty() || !bFunUtworzKatalog(QFileInfo(folder).absolutePath()) || !bFunUtworzKatalog(folder))
         return false;

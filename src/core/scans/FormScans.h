@@ -3,7 +3,10 @@
 // working folder's "grafika/skany" folder: "<form>_str<page>.<ext>" where
 // <form> is the document form's name without its "TF" prefix, in lower case
 // ("klasa1_str1.png", "arkuszstr5b_str1.pdf"). A scan is a PNG or JPEG
-// picture, or a PDF of one page, of the whole A4 sheet.
+// picture, or a PDF of one page, of the whole A4 sheet, read within the
+// bounds of ScanDecoding.h by the scan reader (ScanReader.h).
+#include "ScanDecoding.h"
+
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -33,16 +36,18 @@ bool scanSlotLandscape(const ScanSlot &slot);
 // The scan of that page in the working folder; "" when it has none.
 QString scanFilePath(const ScanSlot &slot);
 
-// The picture of a scan file: PNG and JPEG as they are, a PDF's one page
-// rasterised at `pdfDpi`. A null image and the reason (in Polish) when the
-// file cannot be read, is not a picture or is a PDF of more or fewer pages.
-QImage readScanImage(const QString &path, QString &problem, int pdfDpi = 150);
-
-// Checks that `source` reads as a scan of the page (picture or one-page PDF,
-// in the page's orientation) and copies it into the scan folder under the
-// page's name, replacing the scan it had; a scan of the page in another
-// format is removed once the new one is in place. A refusal or a failure is
-// told to the user; false then, the old scan kept.
+// Whether `source` may be a scan at all (a PNG, JPEG or PDF file); a refusal
+// is told to the user.
+bool scanSourceAccepted(const QString &source);
+// Stores `source`, which was read as `read` (ScanReader.h), as the scan of
+// the page: the read must have given a picture in the page's orientation.
+// The file is copied into the scan folder under the page's name, replacing
+// the scan it had; a scan of the page in another format is removed once the
+// new one is in place. A refusal or a failure is told to the user; false
+// then, the old scan kept.
+bool storeReadScan(const ScanSlot &slot, const QString &source, const ScanPicture &read);
+// Reads `source` in the scan reader, waiting for it, and stores it as above
+// (the dialog reads in the background first and calls storeReadScan).
 bool bFunZapiszSkanFormularza(const ScanSlot &slot, const QString &source);
 // Removes the scan of the page; true when it has none afterwards.
 bool bFunUsunSkanFormularza(const ScanSlot &slot);
