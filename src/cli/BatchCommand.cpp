@@ -1,5 +1,6 @@
 #include "BatchCommand.h"
 
+#include "CommandHelp.h"
 #include "DocumentArguments.h"
 #include "PrintCommand.h"
 #include "Session.h"
@@ -39,12 +40,6 @@ public:
 
 } // namespace
 
-QString batchUsage()
-{
-    return QStringLiteral("użycie: krevol-przys-cli batch PLIK.kbrp --document N (--out KLASA.pdf | --printer DRUKARKA) "
-                          "[--students UCZEŃ,UCZEŃ…] [--preset NAZWA] [--duplex] [--cross-out] [--data-only]");
-}
-
 int batchCommand(const QStringList &arguments)
 {
     QString problem;
@@ -55,7 +50,7 @@ int batchCommand(const QStringList &arguments)
     if (request && problem.isEmpty() && !request->studentKey.isEmpty())
         problem = QStringLiteral("uczniów wydruku podaje opcja --students");
     if (!request || !problem.isEmpty())
-        return fail(problem + QLatin1Char('\n') + batchUsage(), 2);
+        return usageError(QStringLiteral("batch"), problem);
 
     std::unique_ptr<PrintTarget> target;
     if (request->values.contains(kOut))
