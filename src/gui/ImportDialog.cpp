@@ -1,5 +1,6 @@
 #include "ImportDialog.h"
 
+#include "Accelerators.h"
 #include "Session.h"
 #include "datafile/StudentStore.h"
 #include "system/ErrorReport.h"
@@ -41,6 +42,7 @@ TFImport::TFImport(Session &session, std::function<void()> showStudentForm, QWid
     connect(AddButton, &QPushButton::clicked, this, &TFImport::AddButtonClick);
     connect(ImportujWszystkichButton, &QPushButton::clicked, this, &TFImport::ImportujWszystkichButtonClick);
     connect(Button3, &QPushButton::clicked, this, &QDialog::accept);
+    giveAccelerators(this);
 }
 
 void TFImport::WczytajPlikButtonClick()

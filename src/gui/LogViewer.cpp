@@ -1,5 +1,6 @@
 #include "LogViewer.h"
 
+#include "Accelerators.h"
 #include "system/Folders.h"
 #include "system/ProgramLog.h"
 #include "system/TextFile.h"
@@ -24,6 +25,7 @@ TFLogi::TFLogi(QWidget *parent) : QDialog(parent)
     close->setObjectName(QStringLiteral("BitBtn1"));
     close->setGeometry(712, 416, 91, 25);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    giveAccelerators(this);
 }
 
 void TFLogi::showEvent(QShowEvent *event)

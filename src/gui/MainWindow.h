@@ -116,10 +116,13 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildToolBar();
     void buildMenus();
+    // Enter on the tree's entries (the other keys are the menus' shortcuts).
+    void installTreeKeys();
     void buildCentralArea();
     void setStatusPath(const QString &path);
     // Opens a data file chosen by the user or named on the command line in

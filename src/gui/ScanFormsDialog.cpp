@@ -1,5 +1,6 @@
 #include "ScanFormsDialog.h"
 
+#include "Accelerators.h"
 #include "system/Runtime.h"
 
 #include <QDialogButtonBox>
@@ -57,6 +58,7 @@ TFSkany::TFSkany(QWidget *parent) : QDialog(parent)
     buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Zamknij"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     column->addWidget(buttons);
+    giveAccelerators(this);
 }
 
 void TFSkany::showEvent(QShowEvent *event)

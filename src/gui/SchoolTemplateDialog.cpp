@@ -1,5 +1,6 @@
 #include "SchoolTemplateDialog.h"
 
+#include "Accelerators.h"
 #include "FormFont.h"
 #include "Session.h"
 #include "system/Runtime.h"
@@ -100,6 +101,7 @@ TFDaneSzkoly::TFDaneSzkoly(Session &session, QWidget *parent) : QDialog(parent),
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     connect(OKButton, &QPushButton::clicked, this, &TFDaneSzkoly::OKButtonClick);
     connect(AnulujButton, &QPushButton::clicked, this, &TFDaneSzkoly::AnulujButtonClick);
+    giveAccelerators(this);
 }
 
 void TFDaneSzkoly::showEvent(QShowEvent *event)

@@ -1,5 +1,6 @@
 #include "CalibrationEditor.h"
 
+#include "Accelerators.h"
 #include "Session.h"
 #include "PreviewItemDrag.h"
 #include "calibration/CalibrationGroups.h"
@@ -49,6 +50,7 @@ TFKalibracja::TFKalibracja(Session &session, QWidget *parent) : QDialog(parent),
     // A single border without a close box: "Zamknij" closes the editor.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     buildLayout();
+    giveAccelerators(this);
 }
 
 void TFKalibracja::fillDocumentTypes()

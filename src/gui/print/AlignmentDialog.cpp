@@ -1,5 +1,6 @@
 #include "AlignmentDialog.h"
 
+#include "Accelerators.h"
 #include "PrintDialog.h"
 #include "print/AlignmentPrint.h"
 #include "print/MarginPresetStore.h"
@@ -36,6 +37,13 @@ QPushButton *makeButton(const QString &name, const QString &caption)
     return button;
 }
 
+QLabel *labelFor(const QString &caption, QWidget *field)
+{
+    auto *label = new QLabel(caption);
+    label->setBuddy(field);
+    return label;
+}
+
 void warn(const QString &text)
 {
     runtime::prompter().message(text, kCaption, MessageIcon::Warning, MessageButtons::Ok);
@@ -53,6 +61,7 @@ TFWyrownanie::TFWyrownanie(QWidget *parent) : QDialog(parent)
     connect(ZapiszButton, &QPushButton::clicked, this, &TFWyrownanie::ZapiszButtonClick);
     connect(ZamknijButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(MarginesyComboBox, &QComboBox::currentIndexChanged, this, &TFWyrownanie::MarginesyComboBoxChange);
+    giveAccelerators(this);
 }
 
 void TFWyrownanie::buildLayout()
@@ -66,9 +75,9 @@ void TFWyrownanie::buildLayout()
     DuplexCheck = new QCheckBox(QStringLiteral("Drukuj w trybie duplex"));
     DuplexCheck->setObjectName(QStringLiteral("DuplexCheck"));
     DrukujArkuszButton = makeButton(QStringLiteral("DrukujArkuszButton"), QStringLiteral("Drukuj arkusz"));
-    sheetGrid->addWidget(new QLabel(QStringLiteral("Nazwa drukarki:")), 0, 0);
+    sheetGrid->addWidget(labelFor(QStringLiteral("Nazwa drukarki:"), DrukarkaComboBox), 0, 0);
     sheetGrid->addWidget(DrukarkaComboBox, 0, 1);
-    sheetGrid->addWidget(new QLabel(QStringLiteral("Ustawienia wydruku:")), 1, 0);
+    sheetGrid->addWidget(labelFor(QStringLiteral("Ustawienia wydruku:"), MarginesyComboBox), 1, 0);
     sheetGrid->addWidget(MarginesyComboBox, 1, 1);
     sheetGrid->addWidget(DuplexCheck, 2, 1);
     sheetGrid->addWidget(DrukujArkuszButton, 2, 2);
@@ -98,6 +107,8 @@ void TFWyrownanie::buildLayout()
     sideTwoNote->setWordWrap(true);
     measureGrid->addWidget(sideTwoNote, 5, 0, 1, 5);
     ObliczButton = makeButton(QStringLiteral("ObliczButton"), QStringLiteral("Oblicz"));
+    // Enter after the last measurement calculates.
+    ObliczButton->setDefault(true);
     measureGrid->addWidget(ObliczButton, 6, 4);
 
     auto *result = new QGroupBox(QStringLiteral(" 3. Ustawienia marginesów, mm "));
@@ -124,7 +135,7 @@ void TFWyrownanie::buildLayout()
     NazwaEdit->setObjectName(QStringLiteral("NazwaEdit"));
     ZapiszButton = makeButton(QStringLiteral("ZapiszButton"), QStringLiteral("Zapisz jako nowe ustawienia"));
     ZapiszButton->setEnabled(false);
-    resultGrid->addWidget(new QLabel(QStringLiteral("Nazwa:")), 5, 0);
+    resultGrid->addWidget(labelFor(QStringLiteral("Nazwa:"), NazwaEdit), 5, 0);
     resultGrid->addWidget(NazwaEdit, 5, 1, 1, 3);
     resultGrid->addWidget(ZapiszButton, 6, 1, 1, 4);
 
@@ -138,6 +149,15 @@ void TFWyrownanie::buildLayout()
     layout->addWidget(measures);
     layout->addWidget(result);
     layout->addLayout(buttons);
+
+    // Tab goes through side 1's marks first, then side 2's: a side is measured whole.
+    QWidget *previous = DrukujArkuszButton;
+    for (const auto &side : measureEdits)
+        for (QLineEdit *edit : side) {
+            setTabOrder(previous, edit);
+            previous = edit;
+        }
+    setTabOrder(previous, ObliczButton);
 }
 
 void TFWyrownanie::prepare(const QString &printer, const QString &preset, bool duplex)
