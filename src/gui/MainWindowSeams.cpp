@@ -6,6 +6,7 @@
 #include "AboutBox.h"
 #include "ImportDialog.h"
 #include "LogViewer.h"
+#include "ManualLauncher.h"
 #include "SchoolTemplateDialog.h"
 #include "StudentDialog.h"
 #include "GuiThreadPrompter.h"
@@ -17,6 +18,7 @@
 #include "documents/DocumentDefinition.h"
 #include "render/DocumentRenderer.h"
 #include "system/Folders.h"
+#include "system/UserManual.h"
 #include "update/DetachedTasks.h"
 #include "update/UpdateCheck.h"
 
@@ -36,7 +38,7 @@ const QString kGradebookSite = QStringLiteral("https://kronika.krevol.example.or
 
 void TFGlowna::Instrukcjaobsugi1Click()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(programFile(QStringLiteral("Swiadectwa.chm"))));
+    openManualPage(kManualStartPage);
 }
 
 void TFGlowna::KontaktButtonClick()

@@ -1,7 +1,9 @@
 #include "PrintDialog.h"
 
+#include "Accelerators.h"
 #include "AlignmentDialog.h"
 #include "FormFont.h"
+#include "ManualLauncher.h"
 #include "PrintProgressDialog.h"
 #include "documents/DocumentDefinition.h"
 #include "print/ClassBatch.h"
@@ -14,14 +16,13 @@
 #include "system/Folders.h"
 #include "system/Runtime.h"
 #include "system/Settings.h"
+#include "system/UserManual.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QUrl>
 
 namespace krevol {
 
@@ -53,6 +54,7 @@ TFDrukuj::TFDrukuj(const PageSurfaces &pages, QWidget *parent) : QDialog(parent)
     connect(DrukujButton, &QPushButton::clicked, this, &TFDrukuj::DrukujButtonClick);
     connect(AnulujButton, &QPushButton::clicked, this, &TFDrukuj::AnulujButtonClick);
     connect(ArkuszButton, &QPushButton::clicked, this, &TFDrukuj::ArkuszButtonClick);
+    giveAccelerators(this);
 }
 
 void TFDrukuj::setDocument(int pageCount, bool portrait, const QString &title, const QString &overflows)
@@ -222,7 +224,7 @@ void TFDrukuj::ResetButtonClick()
 
 void TFDrukuj::PomocButtonClick()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(programFile(QStringLiteral("krevol.chm"))));
+    openManualPage(kManualPrintingPage);
 }
 
 void TFDrukuj::AnulujButtonClick()
