@@ -19,18 +19,6 @@
 
 using namespace krevol;
 
-namespace {
-
-QStringList commandLineArguments(int argc, char *argv[])
-{
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    return arguments;
-}
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
     // Help and version are answered on the terminal before any window, so

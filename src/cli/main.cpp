@@ -6,6 +6,8 @@
 #include "system/Fonts.h"
 #include "system/HeadlessPlatform.h"
 #include "system/Runtime.h"
+#include "usage/CommandLineUsage.h"
+#include "usage/HelpRequest.h"
 
 #include <QGuiApplication>
 
@@ -13,6 +15,9 @@ using namespace krevol;
 
 int main(int argc, char *argv[])
 {
+    // Help and version need neither fonts nor a platform: answered first.
+    if (const int answered = answerHelpRequest(commandLineToolUsage(), commandLineArguments(argc, argv)); answered >= 0)
+        return answered;
     // A GUI application object gives the renderer its fonts; nothing is shown.
     useOffscreenPlatformWithoutDisplay();
     QGuiApplication app(argc, argv);

@@ -32,17 +32,17 @@ QStringList commandNames(const ProgramUsage &usage)
     return names;
 }
 
-// The window program run with no display at all: what needs a window fails.
-CliRun runWindowProgram(const TestEnvironment &env, const QStringList &arguments)
+// A program run with no display and no session at all: what needs a window
+// or the platform fails, or says so on stderr.
+CliRun runBare(const TestEnvironment &env, const QString &program, const QStringList &arguments)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("DISPLAY"));
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
+        environment.remove(QLatin1String(name));
     environment.insert(QStringLiteral("XDG_DATA_HOME"), env.userDataFolder());
     process.setProcessEnvironment(environment);
-    process.start(kWindowProgram, arguments);
+    process.start(program, arguments);
     if (!process.waitForFinished(30000)) {
         process.kill();
         process.waitForFinished();
@@ -162,29 +162,33 @@ private slots:
             QVERIFY2(run.err.contains(text), qPrintable(text + " not in:\n" + run.err));
     }
 
-    void theWindowProgramAnswersWithoutAWindow_data()
+    void helpAndVersionNeedNoDisplayNorSession_data()
     {
+        QTest::addColumn<QString>("program");
         QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("out");
-        QTest::addColumn<QString>("err");
-        QTest::newRow("--version") << QStringList{"--version"} << 0 << "krevol-przys " + ProgramVersion().text() + "\n"
-                                   << "";
-        QTest::newRow("--help") << QStringList{"--help"} << 0 << "krevol-przys [PLIK.kbrp]" << "";
-        QTest::newRow("-h") << QStringList{"-h"} << 0 << "krevol-przys --version" << "";
+        const QString version = ProgramVersion().text();
+        QTest::newRow("window --version") << kWindowProgram << QStringList{"--version"} << "krevol-przys " + version + "\n";
+        QTest::newRow("window --help") << kWindowProgram << QStringList{"--help"} << "krevol-przys [PLIK.kbrp]";
+        QTest::newRow("window -h") << kWindowProgram << QStringList{"-h"} << "krevol-przys --version";
+        QTest::newRow("tool --version") << installedCliPath() << QStringList{"--version"}
+                                        << "krevol-przys-cli " + version + "\n";
+        QTest::newRow("tool help check") << installedCliPath() << QStringList{"help", "check"}
+                                         << "użycie: krevol-przys-cli check";
     }
 
-    void theWindowProgramAnswersWithoutAWindow()
+    void helpAndVersionNeedNoDisplayNorSession()
     {
+        QFETCH(QString, program);
         QFETCH(QStringList, arguments);
-        QFETCH(int, exitCode);
         QFETCH(QString, out);
-        QFETCH(QString, err);
         TestEnvironment env;
-        const CliRun run = runWindowProgram(env, arguments);
-        QCOMPARE(run.exitCode, exitCode);
+        const CliRun run = runBare(env, program, arguments);
+        QCOMPARE(run.exitCode, 0);
         QVERIFY2(run.out.contains(out), qPrintable(run.out + run.err));
-        QCOMPARE(run.err, err);
+        if (arguments == QStringList{"--version"})
+            QCOMPARE(run.out, out);
+        QCOMPARE(run.err, QString());
         // Nothing was prepared: the program never started.
         QVERIFY(!QFile::exists(env.workingFolder()));
     }

@@ -23,6 +23,14 @@ bool asksForHelp(const ProgramUsage &usage, const QString &argument)
 
 } // namespace
 
+QStringList commandLineArguments(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
 int printUsageError(const ProgramUsage &usage, const QString &command, const QString &problem)
 {
     const QString lead = problem.isEmpty() ? QString() : problem + QLatin1Char('\n');

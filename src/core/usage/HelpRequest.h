@@ -6,6 +6,9 @@
 
 namespace krevol {
 
+// The arguments after the program's name, before any application object exists.
+QStringList commandLineArguments(int argc, char *argv[]);
+
 // The exit code after answering (0; 2 for help on an unknown command), or -1
 // when the arguments ask for none of these.
 int answerHelpRequest(const ProgramUsage &usage, const QStringList &arguments);
