@@ -20,7 +20,7 @@ if [ "$(id -u)" -ne 0 ]; then
   echo "SKIP: installing into a Debian root needs root (chroot, mount)"
   exit 77
 fi
-for tool in debootstrap cpack chroot; do
+for tool in debootstrap cpack chroot dpkg-deb; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps.sh installs it)"; exit 1; }
 done
 
@@ -42,6 +42,14 @@ step "package"
 cpack --config "$build/CPackConfig.cmake" -B "$work/cpack" -D CPACK_OUTPUT_FILE_PREFIX="$work" >/dev/null
 deb=$(ls "$work"/krevol-przys_*_amd64.deb)
 version=$(dpkg-deb -f "$deb" Version)
+# What Debian's package checker finds: no error may be among it.
+if command -v lintian >/dev/null; then
+  step "lintian"
+  if ! lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1; then
+    grep -v '^running with root' "$work/lintian.log"; echo "FAIL: lintian reports errors"; exit 1
+  fi
+  grep -v '^running with root' "$work/lintian.log" || true
+fi
 
 # A bare Debian 12: from the cache when a recent one is there.
 cache=${KREVOL_ROOT_CACHE:-$HOME/.cache/krevol-przys}
