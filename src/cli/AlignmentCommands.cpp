@@ -54,7 +54,7 @@ int alignmentSheetCommand(const QStringList &arguments)
         return usageError(QStringLiteral("alignment-sheet"), problem);
     if (!bFunSprawdzPlikiKatalogi())
         return 1;
-    const std::optional<MarginPreset> preset = chosenPreset(options.value(presetOption), problem);
+    const std::optional<MarginPreset> preset = chosenPreset(options.value(presetOption), 2, true, problem);
     if (!preset)
         return fail(problem);
     std::unique_ptr<PrintTarget> target;
@@ -90,7 +90,7 @@ int presetFromMarksCommand(const QStringList &arguments)
         return usageError(QStringLiteral("preset-from-marks"), problem);
     if (!bFunSprawdzPlikiKatalogi())
         return 1;
-    const std::optional<MarginPreset> printed = chosenPreset(options.value(presetOption), problem);
+    const std::optional<MarginPreset> printed = chosenPreset(options.value(presetOption), 2, true, problem);
     if (!printed)
         return fail(problem);
     const std::optional<MarkMeasurements> first =

@@ -3,6 +3,7 @@
 #include "CommandHelp.h"
 #include "DocumentArguments.h"
 #include "PrintCommand.h"
+#include "PrintSides.h"
 #include "Session.h"
 #include "datafile/StudentOrder.h"
 #include "datafile/StudentStore.h"
@@ -43,12 +44,24 @@ public:
 int batchCommand(const QStringList &arguments)
 {
     QString problem;
-    const std::optional<DocumentArguments> request = parseDocumentArguments(
-        arguments, {kOut, kPrinter, kStudents}, {kDuplex, kDataOnly}, false, problem, false);
+    const std::optional<DocumentArguments> request =
+        parseDocumentArguments(arguments, {kOut, kPrinter, kStudents, kSideOption},
+                               {kDuplex, kDataOnly, kReverseSecondPages}, false, problem, false);
     if (request && problem.isEmpty() && request->values.contains(kOut) == request->values.contains(kPrinter))
         problem = QStringLiteral("podaj plik PDF (--out PLIK.pdf) albo drukarkę (--printer DRUKARKA)");
     if (request && problem.isEmpty() && !request->studentKey.isEmpty())
         problem = QStringLiteral("uczniów wydruku podaje opcja --students");
+    // A PDF file always holds both sides of every sheet, in the tree's order.
+    if (request && problem.isEmpty() && request->values.contains(kOut)
+        && (request->values.contains(kSideOption) || request->flags.contains(kReverseSecondPages)))
+        problem = QStringLiteral("--side i --reverse-second-pages dotyczą drukarki: plik PDF ma zawsze obie strony");
+    const DocumentDefinition *definition = request ? &documentDefinition(request->document) : nullptr;
+    PrintRequest job;
+    if (request && problem.isEmpty()) {
+        job = {definition->pageCount, request->flags.contains(kDuplex) || request->values.contains(kOut), {},
+               definition->mainCaption, false};
+        problem = readSideOptions(*request, job);
+    }
     if (!request || !problem.isEmpty())
         return usageError(QStringLiteral("batch"), problem);
 
@@ -57,11 +70,15 @@ int batchCommand(const QStringList &arguments)
         target = std::make_unique<PdfFileTarget>(request->values.value(kOut));
     else if (!(target = namedPrinter(request->values.value(kPrinter))))
         return 1;
+    if (const int refused = prepareTurnOver(*target, job))
+        return refused;
     if (!bFunSprawdzPlikiKatalogi())
         return 1;
-    const std::optional<MarginPreset> preset = chosenPreset(request->preset, problem);
+    const std::optional<MarginPreset> preset =
+        chosenPreset(request->preset, definition->pageCount, definition->portrait, problem);
     if (!preset)
         return fail(problem);
+    job.preset = *preset;
 
     Session session;
     session.crossOutEmpty = request->crossOut;
@@ -87,9 +104,7 @@ int batchCommand(const QStringList &arguments)
     if (terminal)
         shown.emplace();
     PrintProgress *progress = terminal ? &*shown : nullptr;
-    const DocumentDefinition &definition = batch.definition();
-    PrintRequest job{definition.pageCount, request->flags.contains(kDuplex) || request->values.contains(kOut),
-                     *preset, definition.mainCaption, false, *batch.overflows(progress)};
+    job.overflows = *batch.overflows(progress);
     return runPrintJob(*target, batch, job, progress) ? 0 : 1;
 }
 

@@ -27,7 +27,9 @@ int importCommand(const QStringList &arguments)
     const QString &dataFile = positional[0];
     StudentImportFile source;
     if (!source.load(positional[1]))
-        return fail(QStringLiteral("Nie można odczytać pliku: ") + positional[1], 1);
+        return fail(source.problem().isEmpty() ? QStringLiteral("Nie można odczytać pliku: ") + positional[1]
+                                               : source.problem(),
+                    1);
     for (const QString &key : onlyKeys) {
         bool listed = false;
         for (const QString &listedKey : source.keys())
@@ -36,8 +38,8 @@ int importCommand(const QStringList &arguments)
             return fail(QStringLiteral("Brak ucznia w pliku: ") + key, 1);
     }
     // A file another program has open would lose the import at its next save.
-    if (const std::optional<LockOwner> holder = otherHolderOf(dataFile))
-        return fail(openedByText(*holder) + QStringLiteral("\nUczniowie nie zostali zaimportowani."), 1);
+    if (const QString inUse = fileInUseText(dataFile); !inUse.isEmpty())
+        return fail(inUse + QStringLiteral("\nUczniowie nie zostali zaimportowani."), 1);
     // The data file is written in place, atomically; a new one is made when missing.
     Session session;
     session.setWorkingCopyPath(dataFile);

@@ -2,6 +2,7 @@
 
 #include "CommandHelp.h"
 #include "DocumentArguments.h"
+#include "PrintSides.h"
 #include "Session.h"
 #include "documents/DocumentDefinition.h"
 #include "print/OverflowReport.h"
@@ -52,34 +53,41 @@ int printCommand(const QStringList &arguments)
 {
     QString problem;
     const std::optional<DocumentArguments> request =
-        parseDocumentArguments(arguments, {kPrinter}, {kDuplex, kDataOnly}, false, problem);
+        parseDocumentArguments(arguments, {kPrinter, kSideOption}, {kDuplex, kDataOnly}, false, problem);
     if (request && problem.isEmpty() && request->values.value(kPrinter).isEmpty())
         problem = QStringLiteral("podaj drukarkę: --printer DRUKARKA");
     if (!request || !problem.isEmpty())
         return usageError(QStringLiteral("print"), problem);
+    const DocumentDefinition &definition = documentDefinition(request->document);
+    PrintRequest job{definition.pageCount, request->flags.contains(kDuplex), {},
+                     request->studentKey + QStringLiteral(" - ") + definition.mainCaption, false};
+    problem = readSideOptions(*request, job);
+    if (!problem.isEmpty())
+        return usageError(QStringLiteral("print"), problem);
     std::unique_ptr<PrintTarget> target = namedPrinter(request->values.value(kPrinter));
     if (!target)
         return 1;
+    if (const int refused = prepareTurnOver(*target, job))
+        return refused;
 
     if (!bFunSprawdzPlikiKatalogi())
         return 1;
-    const std::optional<MarginPreset> preset = chosenPreset(request->preset, problem);
+    const std::optional<MarginPreset> preset =
+        chosenPreset(request->preset, definition.pageCount, definition.portrait, problem);
     if (!preset)
         return fail(problem);
+    job.preset = *preset;
     Session session;
     session.crossOutEmpty = request->crossOut;
     if (const int failed = fillDocument(session, *request))
         return failed;
-    const DocumentDefinition &definition = documentDefinition(request->document);
     session.printing = true;
     session.dataOnly = request->flags.contains(kDataOnly);
     const RenderResult rendered = renderDocument(session, request->document, definition.printRenderMode);
     session.printing = false;
     if (rendered != RenderResult::Drawn)
         return 1;
-    const PrintRequest job{definition.pageCount, request->flags.contains(kDuplex), *preset,
-                           request->studentKey + QStringLiteral(" - ") + definition.mainCaption, false,
-                           overflowList(definition, session.overflows)};
+    job.overflows = overflowList(definition, session.overflows);
     return runPrintJob(*target, session.pages, job) ? 0 : 1;
 }
 

@@ -51,10 +51,11 @@ int writePng(Session &session, int document, int page, const QString &out)
 int writePdf(Session &session, const DocumentArguments &request, const QString &out)
 {
     QString problem;
-    const std::optional<MarginPreset> preset = chosenPreset(request.preset, problem);
+    const DocumentDefinition &definition = documentDefinition(request.document);
+    const std::optional<MarginPreset> preset =
+        chosenPreset(request.preset, definition.pageCount, definition.portrait, problem);
     if (!preset)
         return fail(problem);
-    const DocumentDefinition &definition = documentDefinition(request.document);
     session.printing = true;
     const RenderResult rendered = renderDocument(session, request.document, definition.printRenderMode);
     session.printing = false;

@@ -52,8 +52,10 @@ void TFImport::WczytajPlikButtonClick()
         runtime::prompter().openFileName(kDlmFilter + QLatin1Char('|') + kClassListFilter);
     if (!path)
         return;
-    // A file that cannot be read leaves the list empty, without a message.
-    m_file.load(*path);
+    // A file that cannot be read leaves the list empty, without a message;
+    // one that is no file at all (a FIFO, a folder) is named.
+    if (!m_file.load(*path) && !m_file.problem().isEmpty())
+        reportWarning(m_file.problem(), QStringLiteral("Importuj dane uczniów"));
     ListaUczniowListBox->addItems(m_file.keys());
 }
 

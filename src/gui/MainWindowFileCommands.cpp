@@ -57,7 +57,8 @@ bool TFGlowna::offerCrashRecovery()
     // read-only while another program has the file open.
     if (!m_session.dataFilePath.isEmpty()) {
         const DataFileLock::Attempt attempt = m_fileLock.take(m_session.dataFilePath);
-        m_session.readOnly = attempt.outcome == DataFileLock::Outcome::HeldByOther;
+        m_session.readOnly = attempt.outcome == DataFileLock::Outcome::HeldByOther
+            || attempt.outcome == DataFileLock::Outcome::Unreadable;
     }
     return true;
 }

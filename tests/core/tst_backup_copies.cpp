@@ -5,6 +5,7 @@
 #include "Session.h"
 #include "TestEnvironment.h"
 #include "datafile/BackupCopies.h"
+#include "datafile/BackupOrder.h"
 #include "datafile/DataFile.h"
 #include "datafile/StudentBlock.h"
 
@@ -153,6 +154,100 @@ private slots:
         QVERIFY(saveLater());
         QCOMPARE(headers(dataFile), (QStringList{"Lis Jan", "Nowak Jan"}));
         QVERIFY(readBytes(env->workingPath("logi.txt")).contains("kopii zapasowej"));
+    }
+
+    void copiesMadeWhileTheClockWasWrongNeverPushOutNewOnes_data()
+    {
+        QTest::addColumn<bool>("madeByThisVersion"); // false: copies made before the order was kept
+        QTest::newRow("made by saves while the clock was wrong") << true;
+        QTest::newRow("made before the order was kept") << false;
+    }
+
+    void copiesMadeWhileTheClockWasWrongNeverPushOutNewOnes()
+    {
+        QFETCH(bool, madeByThisVersion);
+        // A dead CMOS battery: the clock says 2099 for a while.
+        const QDateTime rightTime = env->clock.nowUtc();
+        QStringList wrongDated;
+        if (madeByThisVersion) {
+            env->clock.set(QDateTime(QDate(2099, 1, 1), QTime(10, 0), Qt::UTC));
+            for (int save = 1; save <= kBackupCopiesKept; ++save) {
+                addStudent(QStringLiteral("Uczeń%1").arg(save));
+                QVERIFY(saveLater());
+            }
+            wrongDated = copyNames(dataFile);
+        } else {
+            for (int copy = 0; copy < kBackupCopiesKept; ++copy) {
+                wrongDated.prepend(QStringLiteral("klasa 2b_2099-01-01_1000%1.kbrp").arg(copy, 2, 10, QLatin1Char('0')));
+                writeBytes(copyNamed(wrongDated.first()), readBytes(dataFile));
+            }
+        }
+        QCOMPARE(wrongDated.size(), kBackupCopiesKept);
+        // Put right again: every new copy is kept, and the oldest made go.
+        env->clock.set(rightTime);
+        QStringList made;
+        for (int save = 1; save <= 3; ++save) {
+            addStudent(QStringLiteral("Nowy%1").arg(save));
+            QVERIFY(saveLater());
+            made.prepend("klasa 2b_" + stamp(save) + ".kbrp");
+        }
+        const QStringList expected = made + wrongDated.mid(0, kBackupCopiesKept - 3);
+        QCOMPARE(copyNames(dataFile), expected);
+        QCOMPARE(QDir(env->workingPath("kopie")).entryList({"*.kbrp"}, QDir::Files).size(), kBackupCopiesKept);
+
+        // The command line lists them in the same order.
+        const CliRun run = runCli(*env, {"backups", dataFile});
+        QCOMPARE(run.exitCode, 0);
+        QStringList listed;
+        for (const QString &line : run.out.split('\n', Qt::SkipEmptyParts))
+            listed << QFileInfo(line.section('\t', 0, 0)).fileName();
+        QCOMPARE(listed, expected);
+    }
+
+    void aCopiesFolderThatIsALinkIsNeitherWrittenNorPruned()
+    {
+        // "kopie" points at another folder holding files named like copies.
+        const QString elsewhere = env->root() + "/cudzy katalog";
+        QStringList theirs;
+        for (int file = 0; file < kBackupCopiesKept + 5; ++file) {
+            theirs << QStringLiteral("klasa 2b_2015-01-01_1000%1.kbrp").arg(file, 2, 10, QLatin1Char('0'));
+            writeBytes(elsewhere + '/' + theirs.last(), "cudze");
+        }
+        QVERIFY(QFile::link(elsewhere, env->workingPath("kopie")));
+        addStudent("Nowak");
+        QVERIFY(saveLater());
+        QCOMPARE(headers(dataFile), (QStringList{"Lis Jan", "Nowak Jan"}));
+        QCOMPARE(QDir(elsewhere).entryList(QDir::Files | QDir::Hidden), theirs);
+        QVERIFY(backupCopiesOf(dataFile).isEmpty());
+        const QByteArray log = readBytes(env->workingPath("logi.txt"));
+        QVERIFY2(log.contains("nie jest zwyk\xb3ym katalogiem"), log.constData());
+        QVERIFY(QFileInfo(env->workingPath("kopie")).isSymLink());
+    }
+
+    void linksInTheCopiesFolderAreNeverFollowed()
+    {
+        // Twenty copies, then a link named like the oldest copy and a link in
+        // place of the order list: pruning neither deletes nor writes through them.
+        for (int save = 1; save <= kBackupCopiesKept; ++save) {
+            addStudent(QStringLiteral("Uczeń%1").arg(save));
+            QVERIFY(saveLater());
+        }
+        const QString outside = env->root() + "/poza.kbrp";
+        writeBytes(outside, "cudze");
+        const QString linkName = "klasa 2b_2000-01-01_000000.kbrp";
+        QVERIFY(QFile::link(outside, copyNamed(linkName)));
+        const QString outsideList = env->root() + "/poza.txt";
+        writeBytes(outsideList, "cudza lista\r\n");
+        QVERIFY(QFile::remove(copyNamed(kBackupOrderFileName)));
+        QVERIFY(QFile::link(outsideList, copyNamed(kBackupOrderFileName)));
+        addStudent("Nowak");
+        QVERIFY(saveLater());
+        QVERIFY(QFileInfo(copyNamed(linkName)).isSymLink());
+        QCOMPARE(readBytes(outside), QByteArray("cudze"));
+        QCOMPARE(readBytes(outsideList), QByteArray("cudza lista\r\n"));
+        QVERIFY(!copyNames(dataFile).contains(linkName));
+        QCOMPARE(copyNames(dataFile).size(), kBackupCopiesKept);
+        QCOMPARE(copyNames(dataFile).first(), "klasa 2b_" + stamp(21) + ".kbrp");
     }
 
     void aCopyOpensAsANewUnnamedFile()

@@ -56,6 +56,18 @@ private slots:
         QTest::newRow("missing file") << QStringList{"list", "/nonexistent/klasa.kbrp"} << 1 << "/nonexistent/klasa.kbrp";
         QTest::newRow("no command") << QStringList{} << 2 << "list";
         QTest::newRow("unknown command") << QStringList{"frob"} << 2 << "list";
+        const QStringList print{"print", "klasa.kbrp", "--student", "Lis Ewa", "--printer", "Sekretariat"};
+        QTest::newRow("print: a third side") << print + QStringList{"--document", "0", "--side", "3"} << 2
+                                             << "--side przyjmuje 1 albo 2";
+        QTest::newRow("print: one side with duplex") << print + QStringList{"--document", "0", "--side", "1", "--duplex"}
+                                                     << 2 << "--side drukuje jedną stronę kartek: nie łączy się z --duplex";
+        QTest::newRow("print: the second side of a one-page sheet")
+            << print + QStringList{"--document", "3", "--side", "2"} << 2 << "--side 2: dokument 3 ma jedną stronę";
+        const QStringList batch{"batch", "klasa.kbrp", "--document", "0", "--out", "klasa.pdf"};
+        QTest::newRow("batch: one side into a PDF") << batch + QStringList{"--side", "1"} << 2
+                                                    << "--side i --reverse-second-pages dotyczą drukarki";
+        QTest::newRow("batch: reversed second pages into a PDF") << batch + QStringList{"--reverse-second-pages"} << 2
+                                                                 << "--side i --reverse-second-pages dotyczą drukarki";
     }
 
     void failuresSayWhatWentWrong()

@@ -3,6 +3,7 @@
 // calibration record say, and failures say what went wrong.
 #include "CliRunner.h"
 #include "ModelFixtures.h"
+#include "PdfInk.h"
 #include "Session.h"
 #include "TestEnvironment.h"
 #include "datafile/StudentStore.h"
@@ -14,6 +15,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QtTest>
+
+#include <unistd.h>
 
 using namespace krevol;
 using namespace krevol::test;
@@ -144,6 +147,121 @@ private slots:
         QCOMPARE(renderDocument(session, 1, 0), RenderResult::Drawn);
         const QImage shown = session.previewImages[1].convertToFormat(QImage::Format_RGB32);
         QCOMPARE(QImage(png).convertToFormat(QImage::Format_RGB32), shown);
+    }
+
+    // A preset is refused before anything is written when its rectangles
+    // would misplace the pages printed; only those pages are looked at, and
+    // the landscape page comes with a landscape preset unless told otherwise.
+    void aPresetMustFitThePagesItPrints_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("message");
+        const QString tooWide = "Ustawienia marginesów \"A4 poziomo\" są dla strony poziomej, a drukowana strona jest "
+                                "pionowa:";
+        const QString tooNarrow = "Ustawienia marginesów \"Standard A4\" są dla strony pionowej, a drukowana strona "
+                                  "jest pozioma:";
+        const QStringList render{"render", "--samples", "--out", "%O"};
+        const QStringList batch{"batch", "%F", "--out", "%O"};
+        QTest::newRow("render: a certificate through a landscape preset")
+            << render + QStringList{"--document", "0", "--preset", "A4 poziomo"} << 1 << tooWide;
+        QTest::newRow("render: page 5 through a portrait preset")
+            << render + QStringList{"--document", "9", "--preset", "Standard A4"} << 1 << tooNarrow;
+        QTest::newRow("render: page 5 with the preset the program chooses") << render + QStringList{"--document", "9"}
+                                                                           << 0 << "";
+        QTest::newRow("render: a one-page sheet through a preset without page 2")
+            << render + QStringList{"--document", "3", "--preset", "Arkusz"} << 0 << "";
+        QTest::newRow("render: a certificate through it")
+            << render + QStringList{"--document", "0", "--preset", "Arkusz"} << 1
+            << "Ustawienia marginesów \"Arkusz\" są nieprawidłowe: na stronie 2 lewa krawędź musi leżeć przed prawą";
+        QTest::newRow("batch: page 5 through a portrait preset")
+            << batch + QStringList{"--document", "9", "--preset", "Standard A4"} << 1 << tooNarrow;
+        QTest::newRow("batch: certificates through a landscape preset")
+            << batch + QStringList{"--document", "0", "--preset", "A4 poziomo"} << 1 << tooWide;
+        QTest::newRow("batch: a one-page sheet through a preset without page 2")
+            << batch + QStringList{"--document", "6", "--preset", "Arkusz"} << 0 << "";
+    }
+
+    void aPresetMustFitThePagesItPrints()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, message);
+        TestEnvironment env;
+        // What a user of the program has: the shipped presets and one for
+        // one-page sheets only, and a portrait preset remembered.
+        env.prepareWorkingFolder();
+        QStringList presets = readLines(env.workingPath("marginesy.set"));
+        writeLines(env.workingPath("marginesy.set"), presets << "<Arkusz>5,205,0,297,0,0,0,0");
+        const QString pdf = env.root() + "/wynik.pdf";
+        arguments.replaceInStrings("%F", writeClassFile(env));
+        arguments.replaceInStrings("%O", pdf);
+        const CliRun result = runCli(env, arguments);
+        QCOMPARE(result.exitCode, exitCode);
+        QVERIFY2(result.err.contains(message), qPrintable(result.err));
+        QCOMPARE(QFile::exists(pdf), exitCode == 0);
+        if (exitCode == 0)
+            QCOMPARE(pdfPageCount(pdf), arguments.contains("batch") ? 2 : 1);
+    }
+
+    // A real file system that fills up while the PDF is written: a small
+    // file system of the test's own (mounted where this system lets a test
+    // mount one). The old PDF stays whole, no side file is left behind, the
+    // failure is reported and the command fails.
+    void aPdfOntoAFullDiskLeavesTheOldFileWhole_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("render") << QStringList{"render", "%F", "--student", "Kot Ala", "--document", "0", "--out", "%O"};
+        QTest::newRow("batch") << QStringList{"batch", "%F", "--document", "0", "--out", "%O"};
+    }
+
+    void aPdfOntoAFullDiskLeavesTheOldFileWhole()
+    {
+        QFETCH(QStringList, arguments);
+        const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+        if (unshare.isEmpty())
+            QSKIP("unshare (util-linux) is not installed");
+        TestEnvironment env;
+        const QString old = env.root() + "/stary.pdf";
+        QCOMPARE(runCli(env, {"render", "--samples", "--document", "3", "--out", old}).exitCode, 0);
+        arguments.replaceInStrings("%F", writeClassFile(env));
+        // The same PDF on a disk with room: how much the one that cannot be written needs.
+        const QString roomy = env.root() + "/miejsce.pdf";
+        QCOMPARE(runCli(env, QStringList(arguments).replaceInStrings("%O", roomy)).exitCode, 0);
+        const qint64 needed = QFileInfo(roomy).size();
+        const QString disk = env.root() + "/dysk";
+        QVERIFY(QDir().mkpath(disk));
+        arguments.replaceInStrings("%O", disk + "/wydruk.pdf");
+        // The old PDF, then the disk filled but for the whole pages of the new
+        // one: all of it fits but its last few bytes.
+        const QString script = QStringLiteral(
+            "mount -t tmpfs -o size=1m krevol \"$1\" || exit 77\n"
+            "cp \"$2\" \"$1/wydruk.pdf\" && dd if=/dev/zero of=\"$1/zapas\" bs=4096 count=$3 2>/dev/null || exit 78\n"
+            "dd if=/dev/zero of=\"$1/wypelnienie\" bs=4096 2>/dev/null; rm \"$1/zapas\"\n"
+            "disk=$1; old=$2; shift 3\n"
+            "\"$@\"; echo \"exit $?\"\n"
+            "cmp -s \"$old\" \"$disk/wydruk.pdf\" && echo 'old kept'\n"
+            "ls -A \"$disk\"\n");
+        // An administrator mounts in a mount namespace of the test's own;
+        // another user in a user namespace where he is one.
+        QStringList how{"--mount"};
+        if (geteuid() != 0)
+            how.prepend("--map-root-user");
+        const CliRun result = runCli(env,
+                                     how + QStringList{"sh", "-c", script, "sh", disk, old, QString::number(needed / 4096),
+                                                       installedCliPath()}
+                                         + arguments,
+                                     unshare);
+        if (result.exitCode == 77 || result.err.contains("unshare:"))
+            QSKIP(qPrintable("this system does not let the test mount a file system: " + result.err));
+        QCOMPARE(result.exitCode, 0);
+        QVERIFY2(needed % 4096 != 0, "the PDF fills its last page: nothing would be missing");
+        QVERIFY2(result.out.contains("exit 1\n"), qPrintable(result.out + result.err));
+        QVERIFY2(result.out.contains("old kept\n"), qPrintable(result.out));
+        QVERIFY2(result.out.endsWith("wydruk.pdf\nwypelnienie\n"), qPrintable(result.out)); // no side file left
+        QVERIFY2(result.err.contains("Błąd drukowania") && result.err.contains("nie można zapisać pliku " + disk
+                                                                               + "/wydruk.pdf Kod błędu: 28"),
+                 qPrintable(result.err));
     }
 
     void failuresSayWhatWentWrong_data()

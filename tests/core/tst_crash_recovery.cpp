@@ -118,6 +118,41 @@ private slots:
         QVERIFY(!QFile::exists(env->workingPath(kWorkingCopySourceName)));
     }
 
+    void workThatCannotBeMovedAsideIsOfferedWhereItIs()
+    {
+        // Something the rename cannot replace stands where the recovery file goes.
+        leaveUnsavedWork();
+        const QByteArray work = readBytes(env->workingPath("data_temp.tmp"));
+        writeBytes(env->workingPath(kRecoveryFileName) + "/zajęte", "x");
+        QVERIFY(!keepWorkingCopyForRecovery());
+        QCOMPARE(readBytes(env->workingPath("data_temp.tmp")), work);
+        QVERIFY(readBytes(env->workingPath("logi.txt")).contains("Zmiany pozostaj\xb9 w kopii roboczej."));
+        env->prompter.answer(MessageAnswer::Yes);
+        Session session;
+        QVERIFY(offerRecoveredWork(session));
+        QCOMPARE(env->prompter.messageTexts(), QStringList{question(dataFile())});
+        QCOMPARE(session.dataFilePath, dataFile());
+        QVERIFY(session.changed);
+        QCOMPARE(session.studentKeys(), (QStringList{"Kowalski Jan", "Nowak Anna"}));
+        QCOMPARE(readBytes(session.workingCopyPath()), work);
+    }
+
+    void workOfferedUnderANoteOfOtherWorkIsUnnamed()
+    {
+        // A start cut short: the note names a file, but was written for other work.
+        leaveUnsavedWork();
+        QVERIFY(keepWorkingCopyForRecovery());
+        const QStringList note = readLines(env->workingPath(kRecoverySourceName));
+        QCOMPARE(note.size(), 2);
+        QCOMPARE(note.first(), dataFile());
+        writeBytes(env->workingPath(kRecoveryFileName), readBytes(env->workingPath(kRecoveryFileName)) + "inna praca\r\n");
+        env->prompter.answer(MessageAnswer::Yes);
+        Session session;
+        QVERIFY(offerRecoveredWork(session));
+        QCOMPARE(env->prompter.messageTexts(), QStringList{question("nowy")});
+        QCOMPARE(session.dataFilePath, QString());
+    }
+
     void aFailedOpenForgetsWhichFileTheWorkingCopyHeld()
     {
         leaveUnsavedWork();

@@ -6,6 +6,7 @@
 #include "PdfInk.h"
 #include "PrivateCupsServer.h"
 #include "SheetMarks.h"
+#include "TerminalCli.h"
 #include "TestEnvironment.h"
 #include "print/CupsPrinterTarget.h"
 #include "print/Printers.h"
@@ -26,6 +27,10 @@ const QString kPlain = QStringLiteral("KrevolBezMarginesow");
 const QString kMargins = QStringLiteral("KrevolZMarginesami");
 const QString kDuplex = QStringLiteral("KrevolDwustronna");
 const QString kStudent = QStringLiteral("Górski Ignacy");
+const QString kTurnOver = QStringLiteral("Gdy zakończy się drukowanie pierwszej strony, proszę odwrócić świadectwo i "
+                                         "nacisnąć OK");
+const QString kTurnOverStack = QStringLiteral("Gdy zakończy się drukowanie pierwszych stron, proszę odwrócić stos "
+                                              "świadectw i nacisnąć OK");
 constexpr double kToleranceMm = 0.5;
 
 QString exampleClass()
@@ -141,6 +146,21 @@ private slots:
         QTest::newRow("two-sided asked of a one-sided printer: two jobs") << kPlain << true << QList<int>{1, 1};
     }
 
+    // The PDFs printed since `since`, once the printers are done: none may
+    // come after those already counted.
+    QStringList jobsSettled(const QDateTime &since, int count)
+    {
+        const QStringList jobs = waitForJobs(since, count);
+        QThread::msleep(500);
+        return pdfsSince(PrivateCupsServer::outputFolder(), since);
+    }
+
+    void removeJobs(const QStringList &jobs)
+    {
+        for (const QString &job : jobs)
+            QFile::remove(job);
+    }
+
     void aPrintedCertificateLiesWhereItsPdfSays()
     {
         QFETCH(QString, printer);
@@ -151,7 +171,16 @@ private slots:
         QStringList arguments{"print", exampleClass(), "--student", kStudent, "--document", "0", "--printer", printer};
         if (duplex)
             arguments << "--duplex";
-        const CliRun printed = runCli(*m_env, arguments);
+        // Two jobs: the user at the terminal turns the sheet over between them.
+        TerminalCli terminal(*m_env, arguments);
+        QString problem;
+        QVERIFY2(terminal.start(problem), qPrintable(problem));
+        if (pagesPerJob.size() == 2) {
+            QVERIFY(terminal.waitForError(kTurnOver));
+            QCOMPARE(jobsSettled(before, 1).size(), 1);
+            terminal.type("\n");
+        }
+        const CliRun printed = terminal.finish();
         QVERIFY2(printed.exitCode == 0, qPrintable(printed.err));
         const QStringList jobs = waitForJobs(before, int(pagesPerJob.size()));
         QCOMPARE(jobs.size(), pagesPerJob.size());
@@ -216,12 +245,113 @@ private slots:
             QFile::remove(job);
     }
 
+    // At the terminal the second sides wait for the sheets turned over;
+    // the end of the input or Ctrl+C leaves them unprinted and says so.
+    void aOneSidedPrinterWaitsForTheSheetsTurnedOver_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("turnOver");
+        QTest::addColumn<QByteArray>("keys"); // "" for Ctrl+C
+        QTest::addColumn<QList<int>>("pagesPerJob");
+        const QStringList print{"print", exampleClass(), "--student", kStudent, "--document", "0", "--printer", kPlain};
+        const QStringList batch{"batch", exampleClass(), "--document", "0", "--printer", kPlain, "--students",
+                                "Lis Michał,Nowak Szymon"};
+        QTest::newRow("a certificate, Ctrl+D") << print << kTurnOver << QByteArray("\x04") << QList<int>{1};
+        QTest::newRow("a class, Enter") << batch << kTurnOverStack << QByteArray("\n") << QList<int>{2, 2};
+        QTest::newRow("a class, Ctrl+C") << batch << kTurnOverStack << QByteArray() << QList<int>{2};
+    }
+
+    void aOneSidedPrinterWaitsForTheSheetsTurnedOver()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, turnOver);
+        QFETCH(QByteArray, keys);
+        QFETCH(QList<int>, pagesPerJob);
+        const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+        TerminalCli terminal(*m_env, arguments);
+        QString problem;
+        QVERIFY2(terminal.start(problem), qPrintable(problem));
+        QVERIFY(terminal.waitForError(turnOver));
+        QVERIFY(terminal.waitForError("Naciśnij Enter"));
+        QCOMPARE(jobsSettled(before, 1).size(), 1); // the first sides, and nothing more meanwhile
+        if (keys.isEmpty())
+            terminal.interrupt();
+        else
+            terminal.type(keys);
+        const CliRun printed = terminal.finish();
+        const bool turned = pagesPerJob.size() == 2;
+        QCOMPARE(printed.exitCode, turned ? 0 : 1);
+        QCOMPARE(printed.err.contains("Drugie strony nie zostały wydrukowane."), !turned);
+        const QStringList jobs = jobsSettled(before, int(pagesPerJob.size()));
+        QCOMPARE(jobs.size(), pagesPerJob.size());
+        for (int job = 0; job < jobs.size(); ++job)
+            QCOMPARE(pdfPageCount(jobs[job]), pagesPerJob[job]);
+        removeJobs(jobs);
+    }
+
+    // Nothing is printed when a print could only go wrong: second sides
+    // with nobody at a terminal to turn the sheets over, or a preset whose
+    // rectangles lie the other way than the pages.
+    void refusedBeforeAnythingIsPrinted_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QStringList>("said");
+        const QStringList print{"print", exampleClass(), "--student", kStudent, "--printer"};
+        const QStringList ways{"--duplex", "--side 1", "--side 2"};
+        QTest::newRow("a certificate, no terminal") << print + QStringList{kPlain, "--document", "0"} << 2 << ways;
+        QTest::newRow("a class, no terminal")
+            << QStringList{"batch", exampleClass(), "--document", "1", "--printer", kMargins} << 2 << ways;
+        QTest::newRow("duplex asked of a one-sided printer, no terminal")
+            << print + QStringList{kPlain, "--document", "0", "--duplex"} << 2
+            << QStringList{"Drukarka " + kPlain + " nie drukuje dwustronnie."} + ways;
+        QTest::newRow("a certificate through a landscape preset")
+            << print + QStringList{kDuplex, "--document", "0", "--duplex", "--preset", "A4 poziomo"} << 1
+            << QStringList{"Ustawienia marginesów \"A4 poziomo\" są dla strony poziomej, a drukowana strona jest pionowa"};
+        QTest::newRow("page 5 through a portrait preset")
+            << print + QStringList{kPlain, "--document", "9", "--preset", "Standard A4"} << 1
+            << QStringList{"Ustawienia marginesów \"Standard A4\" są dla strony pionowej, a drukowana strona jest pozioma"};
+    }
+
+    void refusedBeforeAnythingIsPrinted()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QStringList, said);
+        const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+        const CliRun printed = runCli(*m_env, arguments);
+        QCOMPARE(printed.exitCode, exitCode);
+        for (const QString &text : said)
+            QVERIFY2(printed.err.contains(text), qPrintable(printed.err));
+        QCOMPARE(jobsSettled(before, 0), QStringList{});
+    }
+
+    // A script prints a class on a one-sided printer in two commands: the
+    // first sides, then, the stack turned over, the second sides in the
+    // order the stack lies.
+    void aScriptPrintsEachSideByItsOwnCommand()
+    {
+        const QStringList batch{"batch", exampleClass(), "--document", "0", "--printer", kMargins, "--students",
+                                "Lis Michał,Nowak Szymon,Górski Ignacy"};
+        const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+        const CliRun first = runCli(*m_env, batch + QStringList{"--side", "1"});
+        QVERIFY2(first.exitCode == 0, qPrintable(first.err));
+        const CliRun second = runCli(*m_env, batch + QStringList{"--side", "2", "--reverse-second-pages"});
+        QVERIFY2(second.exitCode == 0, qPrintable(second.err));
+        QVERIFY2(!first.err.contains("Gdy zakończy") && !second.err.contains("Gdy zakończy"), qPrintable(first.err));
+        const QStringList jobs = jobsSettled(before, 2);
+        QCOMPARE(jobs.size(), 2);
+        for (const QString &job : jobs)
+            QCOMPARE(pdfPageCount(job), 3);
+        removeJobs(jobs);
+    }
+
     void aRefusedJobIsReportedAndFails()
     {
         QString output;
         QVERIFY2(m_server.run(QStringLiteral("cupsreject"), {kPlain}, output), qPrintable(output));
         const CliRun printed = runCli(*m_env, {"print", exampleClass(), "--student", kStudent, "--document", "0",
-                                               "--printer", kPlain});
+                                               "--printer", kPlain, "--side", "1"});
         m_server.run(QStringLiteral("cupsaccept"), {kPlain}, output);
         QCOMPARE(printed.exitCode, 1);
         QVERIFY2(printed.err.contains("Błąd drukowania") && printed.err.contains(kPlain), qPrintable(printed.err));

@@ -10,6 +10,8 @@
 
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -198,6 +200,61 @@ private slots:
         QVERIFY(env->prompter.calls().last().text.startsWith(
             "Funkcja: vFunZapiszIstniejacyPlikSwiadectw()\n\nBłąd kopiowania pliku z\n"));
         QCOMPARE(QDir(env->root()).entryList(QDir::Files), QStringList{"klasa.kbrp"}); // no scratch left behind
+    }
+
+    void aSaveRemovesWhatAKilledSaveLeft_data()
+    {
+        QTest::addColumn<QString>("name");  // beside klasa.kbrp
+        QTest::addColumn<QString>("kind");  // file, link, folder
+        QTest::addColumn<int>("ageSeconds");
+        QTest::addColumn<bool>("beingWritten"); // another program holds it as its side file
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("a killed save's side file") << "klasa.kbrp.~zapis.AbC123" << "file" << 3600 << false << true;
+        QTest::newRow("one written a moment ago") << "klasa.kbrp.~zapis.AbC123" << "file" << 5 << false << false;
+        QTest::newRow("one another program is writing") << "klasa.kbrp.~zapis.AbC123" << "file" << 3600 << true << false;
+        QTest::newRow("a link by that name") << "klasa.kbrp.~zapis.AbC123" << "link" << 3600 << false << false;
+        QTest::newRow("a folder by that name") << "klasa.kbrp.~zapis.AbC123" << "folder" << 3600 << false << false;
+        QTest::newRow("another file's side file") << "inna.kbrp.~zapis.AbC123" << "file" << 3600 << false << false;
+        QTest::newRow("the user's own file") << "klasa.kbrp.stare1" << "file" << 3600 << false << false;
+        QTest::newRow("a name the program does not make") << "klasa.kbrp.~zapis.AbC" << "file" << 3600 << false << false;
+    }
+
+    void aSaveRemovesWhatAKilledSaveLeft()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(int, ageSeconds);
+        QFETCH(bool, beingWritten);
+        QFETCH(bool, removed);
+        const QString file = userFile("klasa.kbrp");
+        writeLines(file, {block::headerLine("Lis Ewa"), block::kEndLine});
+        QVERIFY(bFunOtworzPlikSwiadectw(*session, file));
+        storeStudent(*session, QStringLiteral("Nowak"), QStringLiteral("Anna"));
+        session->dataFilePath = file;
+        const QString path = userFile(name);
+        const QString elsewhere = env->root() + QStringLiteral("/gdzie indziej");
+        writeBytes(elsewhere, "cudze");
+        if (kind == QLatin1String("link"))
+            QVERIFY(QFile::link(elsewhere, path));
+        else if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(path));
+        else
+            writeBytes(path, "pół zapisu");
+        // Its time as the file system gives it, set back (a link's own time).
+        const struct timespec times[2] = {{time(nullptr) - ageSeconds, 0}, {time(nullptr) - ageSeconds, 0}};
+        QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) == 0);
+        QFile held(path);
+        if (beingWritten) {
+            QVERIFY(held.open(QIODevice::ReadWrite));
+            QVERIFY(::flock(held.handle(), LOCK_EX | LOCK_NB) == 0);
+        }
+        QVERIFY(bFunZapiszIstniejacyPlikSwiadectw(*session));
+        QCOMPARE(headers(file), (QStringList{"Lis Ewa", "Nowak Anna"}));
+        QCOMPARE(QFileInfo(path).exists() || QFileInfo(path).isSymLink(), !removed);
+        QCOMPARE(readBytes(elsewhere), QByteArray("cudze"));
+        // Nothing of the save itself is left behind.
+        const QStringList left = QDir(env->root()).entryList({QStringLiteral("*.~zapis.*")}, QDir::AllEntries | QDir::System);
+        QCOMPARE(left, removed ? QStringList() : QStringList{name}.filter(QStringLiteral(".~zapis.")));
     }
 
     void aSecondProgramCannotTakeTheWorkingFolder()

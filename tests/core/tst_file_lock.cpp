@@ -8,11 +8,16 @@
 #include "datafile/DataFile.h"
 #include "datafile/DataFileLock.h"
 
+#include "system/ProcessIdentity.h"
+
 #include <QProcess>
 #include <QSysInfo>
 #include <QtTest>
 
+#include <cstdio>
+#include <iostream>
 #include <optional>
+#include <string>
 #include <sys/stat.h>
 
 using namespace krevol;
@@ -35,6 +40,65 @@ qint64 pidOfEndedProcess()
     return pid;
 }
 
+// A lock as this version writes it, of a program that runs now on this
+// computer (this test, under another user's name).
+LockOwner liveProgram(const QString &user)
+{
+    LockOwner live = LockOwner::thisProgram();
+    live.user = user;
+    live.since = QDateTime(QDate(2015, 6, 21), QTime(8, 5, 9));
+    return live;
+}
+
+// A process that runs for the rest of the test: `sleep`, or a copy of it
+// under another name (the name the system shows for the process).
+class Sleeper
+{
+public:
+    explicit Sleeper(const QString &name = QString())
+    {
+        QString program = QStringLiteral("sleep");
+        if (!name.isEmpty()) {
+            program = m_folder.path() + QLatin1Char('/') + name;
+            QFile::copy(QStringLiteral("/bin/sleep"), program);
+            QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner);
+        }
+        m_process.start(program, {QStringLiteral("300")});
+        m_process.waitForStarted();
+    }
+    ~Sleeper()
+    {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+    qint64 pid() const { return m_process.processId(); }
+
+private:
+    QTemporaryDir m_folder;
+    QProcess m_process;
+};
+
+// The part a second program plays in the race: it takes the lock when told
+// ("go" on its input), tells how that ended, and holds the lock until its
+// input ends.
+int takeLockWhenTold(const QString &dataFile)
+{
+    std::string line;
+    std::cout << "ready" << std::endl;
+    if (!std::getline(std::cin, line))
+        return 1;
+    DataFileLock lock;
+    const DataFileLock::Attempt attempt = lock.take(dataFile);
+    const char *outcome = attempt.outcome == DataFileLock::Outcome::Taken       ? "taken"
+        : attempt.outcome == DataFileLock::Outcome::HeldByOther                  ? "held"
+        : attempt.outcome == DataFileLock::Outcome::NotLocked                    ? "not locked"
+                                                                                 : "unreadable";
+    std::cout << outcome << std::endl;
+    while (std::getline(std::cin, line)) {
+    }
+    return 0;
+}
+
 } // namespace
 
 class FileLockTest : public QObject
@@ -45,8 +109,23 @@ private:
     QString dataFile;
     QString lockFile;
     QByteArray dataBytes;
+    std::unique_ptr<Sleeper> m_otherProgram;  // a process that is not one of these programs
+    std::unique_ptr<Sleeper> m_olderVersion;  // one the system names as this program
 
 private slots:
+    void initTestCase()
+    {
+        m_otherProgram = std::make_unique<Sleeper>();
+        m_olderVersion = std::make_unique<Sleeper>(QStringLiteral("krevol-przys"));
+        QVERIFY(m_otherProgram->pid() > 0 && m_olderVersion->pid() > 0);
+        QCOMPARE(process::name(m_olderVersion->pid()), QStringLiteral("krevol-przys"));
+    }
+    void cleanupTestCase()
+    {
+        m_otherProgram.reset();
+        m_olderVersion.reset();
+    }
+
     void init()
     {
         env = std::make_unique<TestEnvironment>();
@@ -77,6 +156,10 @@ private slots:
         QTest::newRow("no time") << QByteArray("anna,pc,7,wczoraj") << "" << "" << qint64(0);
         QTest::newRow("cut short") << QByteArray("anna,pc,7") << "" << "" << qint64(0);
         QTest::newRow("binary") << QByteArray("\0\xff,\0,\n\n", 8) << "" << "" << qint64(0);
+        QTest::newRow("with the program's line") << QByteArray("anna,pc,7,2015-06-21 08:05:09\r\nkrevol-przys,b0-07,4711\r\n")
+                                                 << "anna" << "pc" << qint64(7);
+        QTest::newRow("a program's line that does not read") << QByteArray("anna,pc,7,2015-06-21 08:05:09\r\nx,y\r\n")
+                                                             << "anna" << "pc" << qint64(7);
     }
 
     void theLockLineReadsBackOrNamesNoOne()
@@ -95,22 +178,56 @@ private slots:
         QCOMPARE(parsed->since, QDateTime(QDate(2015, 6, 21), QTime(8, 5, 9)));
         const std::optional<LockOwner> again = parseLockLine(lockLine(*parsed));
         QVERIFY(again && again->sameProgram(*parsed) && again->since == parsed->since);
+        QCOMPARE(again->program, parsed->program);
+        QCOMPARE(again->startTicks, parsed->startTicks);
+        if (QByteArray(QTest::currentDataTag()) == "with the program's line") {
+            QCOMPARE(parsed->program, QStringLiteral("krevol-przys"));
+            QCOMPARE(parsed->bootId, QStringLiteral("b0-07"));
+            QCOMPARE(parsed->startTicks, qint64(4711));
+        }
+    }
+
+    void anOlderVersionReadsTheFirstLineAsBefore()
+    {
+        // What every version reads: the first line, up to its line end.
+        LockOwner owner = LockOwner::thisProgram();
+        owner.since = QDateTime(QDate(2015, 6, 21), QTime(8, 5, 9));
+        const QByteArray written = lockLine(owner);
+        const QList<QByteArray> lines = written.split('\n');
+        QCOMPARE(lines.size(), 3); // two lines with CR LF
+        QCOMPARE(lines.at(0), lockLine({owner.user, owner.host, owner.pid, owner.since}).chopped(2) + "\r");
+        QCOMPARE(lines.at(1), (owner.program + ',' + owner.bootId + ',' + QString::number(owner.startTicks)).toLatin1() + "\r");
+        QVERIFY(owner.startTicks > 0);
+        QVERIFY(!owner.bootId.isEmpty());
     }
 
     void openingALockedFile_data()
     {
         const QString here = QSysInfo::machineHostName();
-        const qint64 alive = QCoreApplication::applicationPid();
         QTest::addColumn<QByteArray>("lock"); // what lies beside the file ("" none)
         QTest::addColumn<int>("answer");      // to the question, when asked
         QTest::addColumn<bool>("asked");
         QTest::addColumn<int>("mode");
         QTest::addColumn<bool>("oursAfter");  // the lock names this program afterwards
         QTest::newRow("no lock") << QByteArray() << 0 << false << int(OpenMode::Normal) << true;
-        QTest::newRow("another user here, yes") << lockLine(owner("anna", here, alive)) << int(MessageAnswer::Yes) << true
+        QTest::newRow("another user here, yes") << lockLine(liveProgram("anna")) << int(MessageAnswer::Yes) << true
                                                 << int(OpenMode::ReadOnly) << false;
-        QTest::newRow("another user here, no") << lockLine(owner("anna", here, alive)) << int(MessageAnswer::No) << true
+        QTest::newRow("another user here, no") << lockLine(liveProgram("anna")) << int(MessageAnswer::No) << true
                                                << int(OpenMode::Cancelled) << false;
+        // The process number is given again to another process.
+        LockOwner reused = liveProgram("anna");
+        reused.startTicks += 1;
+        QTest::newRow("a number given again to a later process") << lockLine(reused) << 0 << false
+                                                                 << int(OpenMode::Normal) << true;
+        LockOwner beforeRestart = liveProgram("anna");
+        beforeRestart.bootId = QStringLiteral("00000000-0000-0000-0000-000000000000");
+        QTest::newRow("written before the computer started again") << lockLine(beforeRestart) << 0 << false
+                                                                   << int(OpenMode::Normal) << true;
+        QTest::newRow("an older version's lock, the number now another program's")
+            << lockLine(owner("anna", here, m_otherProgram->pid())) << 0 << false << int(OpenMode::Normal) << true;
+        QTest::newRow("an older version's lock, still running")
+            << lockLine(owner("anna", here, m_olderVersion->pid())) << int(MessageAnswer::Yes) << true
+            << int(OpenMode::ReadOnly) << false;
         QTest::newRow("another computer") << lockLine(owner("jan", "pracownia-3", 1)) << int(MessageAnswer::Yes) << true
                                           << int(OpenMode::ReadOnly) << false;
         QTest::newRow("a crashed program here") << lockLine(owner("anna", here, pidOfEndedProcess())) << 0 << false
@@ -140,8 +257,12 @@ private slots:
             if (asked) {
                 const PromptCall &question = env->prompter.calls().first();
                 const std::optional<LockOwner> holder = parseLockLine(lock);
+                // Which program holds it, where the lock tells.
+                const QString program = holder->program.isEmpty()
+                    ? QString()
+                    : "\nProgram: " + holder->program + ", proces " + QString::number(holder->pid) + ".";
                 QCOMPARE(question.text, "Plik jest otwarty przez użytkownika " + holder->user + " na komputerze " + holder->host
-                                            + " (od 2015.06.21 08:05:09).\nCzy otworzyć go tylko do odczytu ?");
+                                            + " (od 2015.06.21 08:05:09)." + program + "\nCzy otworzyć go tylko do odczytu ?");
                 QCOMPARE(question.caption, QStringLiteral("Plik w użyciu"));
                 QCOMPARE(question.buttons, MessageButtons::YesNo);
             }
@@ -150,7 +271,7 @@ private slots:
             if (!oursAfter)
                 QCOMPARE(readBytes(lockFile), lock); // another program's lock is left alone
             else
-                QCOMPARE(readLines(lockFile).size(), 1); // one line with CR LF
+                QCOMPARE(readLines(lockFile).size(), 2); // two lines with CR LF
         }
         // Closed: our lock goes, another program's stays.
         QCOMPARE(QFile::exists(lockFile), !oursAfter);
@@ -160,7 +281,7 @@ private slots:
     void aSecondProgramWorksReadOnly()
     {
         // Two programs of different users on one shared file.
-        DataFileLock first(owner("anna", QSysInfo::machineHostName(), QCoreApplication::applicationPid()));
+        DataFileLock first(liveProgram("anna"));
         QCOMPARE(first.take(dataFile).outcome, DataFileLock::Outcome::Taken);
         const QByteArray firstLock = readBytes(lockFile);
         Session second;
@@ -190,7 +311,8 @@ private slots:
         QCOMPARE(env->prompter.messageTexts().last(),
                  QStringLiteral("Plik jest otwarty przez użytkownika anna na komputerze ") + QSysInfo::machineHostName()
                      + " (od " + QDateTime(env->clock.nowUtc()).toLocalTime().toString("yyyy.MM.dd HH:mm:ss")
-                     + ").\nNie można go zastąpić.");
+                     + ").\nProgram: " + LockOwner::thisProgram().program + ", proces "
+                     + QString::number(QCoreApplication::applicationPid()) + ".\nNie można go zastąpić.");
         QCOMPARE(readBytes(dataFile), dataBytes);
 
         // Under another name it is saved, and no longer read-only.
@@ -249,9 +371,69 @@ private slots:
         QCOMPARE(locked, QString());
     }
 
+    void oneProgramTakesAStaleLockOverWhenManyTryAtOnce()
+    {
+        // Programs started at the same moment on a file whose lock a crash
+        // left behind: each time exactly one holds it, the others are asked.
+        // On a RAM disk where it can (no journal puts the programs' steps in
+        // one order), each file call waiting a little at random.
+        constexpr int kRounds = 40;
+        constexpr int kPrograms = 4;
+        QTemporaryDir ramDisk(QStringLiteral("/dev/shm/krevol-lock-XXXXXX"));
+        const QString folder = ramDisk.isValid() ? ramDisk.path() : env->root() + QStringLiteral("/dane");
+        const QString dataFile = folder + QStringLiteral("/klasa.kbrp");
+        const QString lockFile = lockFilePathFor(dataFile);
+        writeBytes(dataFile, dataBytes);
+        for (int round = 0; round < kRounds; ++round) {
+            LockOwner crashed = liveProgram("anna");
+            crashed.pid = pidOfEndedProcess();
+            writeBytes(lockFile, lockLine(crashed));
+            std::vector<std::unique_ptr<QProcess>> programs;
+            for (int i = 0; i < kPrograms; ++i) {
+                auto program = std::make_unique<QProcess>();
+#ifdef KREVOL_FAULTS_LIBRARY
+                QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+                environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(KREVOL_FAULTS_LIBRARY));
+                environment.insert(QStringLiteral("KREVOL_FAULT_FOLDER"), QFileInfo(dataFile).absolutePath());
+                environment.insert(QStringLiteral("KREVOL_FAULT_JITTER_MS"), QStringLiteral("15"));
+                environment.insert(QStringLiteral("ASAN_OPTIONS"), environment.value(QStringLiteral("ASAN_OPTIONS"))
+                                                                      + QStringLiteral(":verify_asan_link_order=0"));
+                program->setProcessEnvironment(environment);
+#endif
+                program->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--take-lock"), dataFile});
+                QVERIFY(program->waitForReadyRead(30000));
+                QCOMPARE(program->readLine().trimmed(), QByteArray("ready"));
+                programs.push_back(std::move(program));
+            }
+            for (auto &program : programs) {
+                program->write("go\n");
+                QVERIFY(program->waitForBytesWritten(30000));
+            }
+            QStringList outcomes;
+            qint64 holderPid = 0;
+            for (auto &program : programs) {
+                while (!program->canReadLine())
+                    QVERIFY(program->waitForReadyRead(30000));
+                const QString outcome = QString::fromLatin1(program->readLine().trimmed());
+                outcomes << outcome;
+                if (outcome == QLatin1String("taken"))
+                    holderPid = program->processId();
+            }
+            QVERIFY2(outcomes.count(QStringLiteral("taken")) == 1 && outcomes.count(QStringLiteral("held")) == kPrograms - 1,
+                     qPrintable(QStringLiteral("round %1: ").arg(round) + outcomes.join(QStringLiteral(", "))));
+            const std::optional<LockOwner> holder = parseLockLine(readBytes(lockFile));
+            QVERIFY(holder && holder->pid == holderPid);
+            for (auto &program : programs) {
+                program->closeWriteChannel();
+                QVERIFY(program->waitForFinished(30000));
+            }
+            QVERIFY(!QFile::exists(lockFile)); // the holder let go as it ended
+        }
+    }
+
     void theCommandLineImportLeavesAFileInUseAlone()
     {
-        DataFileLock first(owner("anna", QSysInfo::machineHostName(), QCoreApplication::applicationPid()));
+        DataFileLock first(liveProgram("anna"));
         QCOMPARE(first.take(dataFile).outcome, DataFileLock::Outcome::Taken);
         writeBytes(env->root() + "/lista.csv", "Nazwisko;Imi\xc4\x99\r\nKos;Piotr\r\n");
         const CliRun run = runCli(*env, {"import", dataFile, env->root() + "/lista.csv"});
@@ -261,5 +443,13 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(FileLockTest)
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 3 && QByteArray(argv[1]) == "--take-lock")
+        return takeLockWhenTold(QString::fromLocal8Bit(argv[2]));
+    FileLockTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_file_lock.moc"

@@ -105,13 +105,8 @@ private slots:
         QTest::newRow("negative") << QStringList{"5", "205", "-1", "297", "5", "205", "0", "297"}
                                   << "Ustawienia marginesów \"Szkoła\" są nieprawidłowe:\nwartość -1 leży poza zakresem "
                                      "od 0 do 500 mm.";
-        QTest::newRow("page 2 right edge before its left")
-            << QStringList{"5", "205", "0", "297", "205", "5", "0", "297"}
-            << "Ustawienia marginesów \"Szkoła\" są nieprawidłowe:\nna stronie 2 lewa krawędź musi leżeć przed prawą, "
-               "a górna nad dolną.";
-        QTest::newRow("page 1 with no height") << QStringList{"5", "205", "10", "10", "5", "205", "0", "297"}
-                                               << "Ustawienia marginesów \"Szkoła\" są nieprawidłowe:\nna stronie 1 lewa "
-                                                  "krawędź musi leżeć przed prawą, a górna nad dolną.";
+        // Whether the rectangles can print a page is the job's question.
+        QTest::newRow("page 2 left empty") << QStringList{"5", "205", "0", "297", "0", "0", "0", "0"} << "";
     }
 
     void valuesToPrintWith()
@@ -124,6 +119,62 @@ private slots:
         QCOMPARE(preset.has_value(), problem.isEmpty());
         if (preset)
             QCOMPARE(preset->pages[1].bottom, values[7].trimmed().toInt());
+    }
+
+    // Only the pages the job prints are looked at, and each must lie as the
+    // page does: a landscape rectangle would stretch a portrait page.
+    void aPresetPrintsOnlyPagesThatFitTheirRectangles_data()
+    {
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QList<int>>("pages");
+        QTest::addColumn<int>("orientation"); // 1 portrait, 0 landscape, -1 either
+        QTest::addColumn<QString>("problem");
+        const QStringList portrait{"5", "205", "0", "297", "5", "205", "0", "297"};
+        const QStringList landscape{"0", "297", "5", "205", "0", "297", "5", "205"};
+        const QStringList onePage{"5", "205", "0", "297", "0", "0", "0", "0"};
+        const QString bad = "Ustawienia marginesów \"Szkoła\" są nieprawidłowe:\n";
+        QTest::newRow("a certificate, both pages upright") << portrait << QList<int>{0, 1} << 1 << "";
+        QTest::newRow("a one-page sheet, page 2 empty") << onePage << QList<int>{0} << 1 << "";
+        QTest::newRow("a certificate, page 2 empty")
+            << onePage << QList<int>{0, 1} << 1
+            << bad + "na stronie 2 lewa krawędź musi leżeć przed prawą, a górna nad dolną.";
+        QTest::newRow("second sides only: page 1 not looked at")
+            << QStringList{"0", "0", "0", "0", "5", "205", "0", "297"} << QList<int>{1} << 1 << "";
+        QTest::newRow("page 2 right edge before its left")
+            << QStringList{"5", "205", "0", "297", "205", "5", "0", "297"} << QList<int>{0, 1} << 1
+            << bad + "na stronie 2 lewa krawędź musi leżeć przed prawą, a górna nad dolną.";
+        QTest::newRow("page 1 with no height")
+            << QStringList{"5", "205", "10", "10", "5", "205", "0", "297"} << QList<int>{0} << 1
+            << bad + "na stronie 1 lewa krawędź musi leżeć przed prawą, a górna nad dolną.";
+        QTest::newRow("the landscape page, landscape rectangle") << landscape << QList<int>{0} << 0 << "";
+        QTest::newRow("a square fits either") << QStringList{"10", "200", "10", "200", "0", "0", "0", "0"}
+                                              << QList<int>{0} << 0 << "";
+        QTest::newRow("a certificate through a landscape preset")
+            << landscape << QList<int>{0, 1} << 1
+            << "Ustawienia marginesów \"Szkoła\" są dla strony poziomej, a drukowana strona jest pionowa:\n"
+               "na stronie 1 wydruk ma 297 × 200 mm (szerokość × wysokość).\nWybierz ustawienia dla strony pionowej.";
+        QTest::newRow("the landscape page through a portrait preset")
+            << portrait << QList<int>{0} << 0
+            << "Ustawienia marginesów \"Szkoła\" są dla strony pionowej, a drukowana strona jest pozioma:\n"
+               "na stronie 1 wydruk ma 200 × 297 mm (szerokość × wysokość).\nWybierz ustawienia dla strony poziomej.";
+        QTest::newRow("page 2 alone lying the wrong way")
+            << QStringList{"5", "205", "0", "297", "0", "297", "5", "205"} << QList<int>{0, 1} << 1
+            << "Ustawienia marginesów \"Szkoła\" są dla strony poziomej, a drukowana strona jest pionowa:\n"
+               "na stronie 2 wydruk ma 297 × 200 mm (szerokość × wysokość).\nWybierz ustawienia dla strony pionowej.";
+        QTest::newRow("the alignment sheet follows any rectangle") << landscape << QList<int>{0, 1} << -1 << "";
+    }
+
+    void aPresetPrintsOnlyPagesThatFitTheirRectangles()
+    {
+        QFETCH(QStringList, values);
+        QFETCH(QList<int>, pages);
+        QFETCH(int, orientation);
+        QFETCH(QString, problem);
+        QString why;
+        const std::optional<MarginPreset> preset = marginPresetFromTexts("Szkoła", texts(values), why);
+        QVERIFY2(preset, qPrintable(why));
+        const std::optional<bool> portrait = orientation < 0 ? std::nullopt : std::optional<bool>(orientation == 1);
+        QCOMPARE(presetProblemForPages(*preset, pages, portrait), problem);
     }
 
     void lookingUpAKey()

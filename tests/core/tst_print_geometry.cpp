@@ -114,6 +114,44 @@ private slots:
         QCOMPARE(file.chooseName(remembered), chosen);
     }
 
+    // Portrait pages and the landscape page each get a preset that fits them.
+    void choosingAPresetForThePages_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("remembered");
+        QTest::addColumn<int>("pageCount");
+        QTest::addColumn<bool>("portrait");
+        QTest::addColumn<QString>("chosen");
+        const QStringList shipped = readLines(QStringLiteral(KREVOL_DATA_DIR "/marginesy.set"));
+        QTest::newRow("a certificate, remembered") << shipped << "Drukarka laserowa" << 2 << true << "Drukarka laserowa";
+        QTest::newRow("a certificate after page 5: the first upright one")
+            << shipped << "A4 poziomo" << 2 << true << "Standard A4";
+        QTest::newRow("page 5, nothing remembered: the first landscape one") << shipped << "" << 1 << false << "A4 poziomo";
+        QTest::newRow("page 5, a portrait one remembered") << shipped << "Standard A4" << 1 << false << "A4 poziomo";
+        QTest::newRow("a one-page sheet takes a preset with page 2 empty")
+            << QStringList{"<Pusta>0,0,0,0,0,0,0,0", "<Arkusz>5,205,0,297,0,0,0,0"} << "" << 1 << true << "Arkusz";
+        QTest::newRow("a certificate does not") << QStringList{"<Arkusz>5,205,0,297,0,0,0,0", "<Pełna>5,205,0,297,5,205,0,297"}
+                                                << "Arkusz" << 2 << true << "Pełna";
+        QTest::newRow("none fits: the remembered one, which the job refuses")
+            << QStringList{"<A>5,205,0,297,5,205,0,297", "<B>6,204,2,295,6,204,2,295"} << "B" << 1 << false << "B";
+        QTest::newRow("none fits, nothing remembered: the first")
+            << QStringList{"<A>5,205,0,297,5,205,0,297", "<B>6,204,2,295,6,204,2,295"} << "" << 1 << false << "A";
+    }
+
+    void choosingAPresetForThePages()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, remembered);
+        QFETCH(int, pageCount);
+        QFETCH(bool, portrait);
+        QFETCH(QString, chosen);
+        TestEnvironment env;
+        writeLines(env.root() + "/m.set", lines);
+        MarginPresetFile file(env.root() + "/m.set");
+        QVERIFY(file.read());
+        QCOMPARE(file.chooseName(remembered, pageCount, portrait), chosen);
+    }
+
     void aValueThatIsNoNumberGivesNoPreset()
     {
         TestEnvironment env;

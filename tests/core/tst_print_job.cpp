@@ -18,6 +18,8 @@ using namespace krevol;
 using namespace krevol::test;
 
 Q_DECLARE_METATYPE(krevol::SecondPagesOrder)
+Q_DECLARE_METATYPE(krevol::PrintSides)
+Q_DECLARE_METATYPE(krevol::PageMargins)
 
 namespace {
 
@@ -239,6 +241,137 @@ private slots:
                  duplex ? QStringList{}
                         : QStringList{"Gdy zakończy się drukowanie pierwszych stron, proszę odwrócić \n stos świadectw i "
                                       "nacisnąć OK"});
+    }
+
+    // A script prints a class on a one-sided printer in two commands.
+    void oneSideOfTheStack_data()
+    {
+        QTest::addColumn<PrintSides>("sides");
+        QTest::addColumn<SecondPagesOrder>("order");
+        QTest::addColumn<QStringList>("drawn");
+        QTest::addColumn<int>("page"); // whose rectangle the sheets get
+        QTest::newRow("first sides") << PrintSides::FirstOnly << SecondPagesOrder::Reversed << QStringList{"A", "B", "C"}
+                                     << 0;
+        QTest::newRow("second sides") << PrintSides::SecondOnly << SecondPagesOrder::Same << QStringList{"A", "B", "C"}
+                                      << 1;
+        QTest::newRow("second sides in reverse")
+            << PrintSides::SecondOnly << SecondPagesOrder::Reversed << QStringList{"C", "B", "A"} << 1;
+    }
+
+    void oneSideOfTheStack()
+    {
+        QFETCH(PrintSides, sides);
+        QFETCH(SecondPagesOrder, order);
+        QFETCH(QStringList, drawn);
+        QFETCH(int, page);
+        TestEnvironment env;
+        RecordingTarget target(env.root(), env.prompter);
+        target.duplex = false;
+        FilledClass students({"A", "B", "C"});
+        PrintRequest request{2, false, preset(), QStringLiteral("Klasa"), true};
+        request.sides = sides;
+        request.secondPages = order;
+        QVERIFY(runPrintJob(target, students, request));
+        QCOMPARE(students.drawn, drawn);
+        QCOMPARE(target.jobs.size(), 1);
+        QVERIFY(!target.jobs.first().setup.duplex);
+        QCOMPARE(pdfPageCount(target.jobs.first().path), 3);
+        QCOMPARE(env.prompter.calls().size(), 0); // nothing to turn over
+        QString problem;
+        const QRectF ink = pdfInkBoxMm(target.jobs.first().path, 3, problem, 300);
+        QVERIFY2(qAbs(ink.left() - preset().pages[page].left) < 0.2 && qAbs(ink.top() - preset().pages[page].top) < 0.2,
+                 qPrintable(problem));
+    }
+
+    // The command line waits at the terminal instead of the message box;
+    // the end of its input stops the print before the second sides.
+    void waitingForTheSheetsTurnedOver_data()
+    {
+        QTest::addColumn<int>("documents");
+        QTest::addColumn<bool>("turned");
+        QTest::addColumn<QString>("message");
+        const QString one = "Gdy zakończy się drukowanie pierwszej strony, proszę odwrócić \n świadectwo i nacisnąć OK";
+        const QString stack = "Gdy zakończy się drukowanie pierwszych stron, proszę odwrócić \n stos świadectw i nacisnąć OK";
+        QTest::newRow("a certificate, turned over") << 1 << true << one;
+        QTest::newRow("a class, turned over") << 3 << true << stack;
+        QTest::newRow("a class, given up") << 3 << false << stack;
+    }
+
+    void waitingForTheSheetsTurnedOver()
+    {
+        QFETCH(int, documents);
+        QFETCH(bool, turned);
+        QFETCH(QString, message);
+        TestEnvironment env;
+        RecordingTarget target(env.root(), env.prompter);
+        FilledClass students(QStringList{"A", "B", "C"}.mid(0, documents));
+        PrintRequest request{2, false, preset(), QStringLiteral("Klasa"), false};
+        QStringList asked;
+        qsizetype jobsWhenAsked = -1;
+        request.waitForTurnOver = [&](const QString &text) {
+            asked << text;
+            jobsWhenAsked = target.jobs.size();
+            return turned;
+        };
+        QCOMPARE(runPrintJob(target, students, request), turned);
+        QCOMPARE(asked, QStringList{message});
+        QCOMPARE(jobsWhenAsked, 1);
+        QCOMPARE(target.jobs.size(), turned ? 2 : 1);
+        QCOMPARE(env.prompter.calls().size(), 0); // no box, no report: the user stopped it
+    }
+
+    // Nothing is printed, not even asked about, through a preset that would
+    // stretch the pages off the sheet; a page the job does not print is not
+    // looked at.
+    void aPresetThatWouldMisplaceThePagesPrintsNothing_data()
+    {
+        QTest::addColumn<int>("pageCount");
+        QTest::addColumn<bool>("portrait");
+        QTest::addColumn<PageMargins>("page1");
+        QTest::addColumn<PageMargins>("page2");
+        QTest::addColumn<QString>("problem"); // its first line; "" prints
+        const PageMargins upright{5, 205, 0, 297};
+        const PageMargins lying{0, 297, 5, 205};
+        const PageMargins empty{0, 0, 0, 0};
+        QTest::newRow("a certificate through a landscape preset")
+            << 2 << true << lying << lying
+            << "Ustawienia marginesów \"Test\" są dla strony poziomej, a drukowana strona jest pionowa:";
+        QTest::newRow("the landscape page through a portrait preset")
+            << 1 << false << upright << upright
+            << "Ustawienia marginesów \"Test\" są dla strony pionowej, a drukowana strona jest pozioma:";
+        QTest::newRow("a one-page sheet, page 2 of the preset empty") << 1 << true << upright << empty << "";
+        QTest::newRow("the landscape page, page 2 of the preset empty") << 1 << false << lying << empty << "";
+        QTest::newRow("a certificate, page 2 of the preset empty")
+            << 2 << true << upright << empty << "Ustawienia marginesów \"Test\" są nieprawidłowe:";
+    }
+
+    void aPresetThatWouldMisplaceThePagesPrintsNothing()
+    {
+        QFETCH(int, pageCount);
+        QFETCH(bool, portrait);
+        QFETCH(PageMargins, page1);
+        QFETCH(PageMargins, page2);
+        QFETCH(QString, problem);
+        TestEnvironment env;
+        PageSurfaces pages;
+        fillPages(pages, portrait);
+        RecordingTarget target(env.root(), env.prompter);
+        MarginPreset chosen = preset();
+        chosen.pages = {page1, page2};
+        env.prompter.answer(MessageAnswer::Yes);
+        const PrintRequest request{pageCount, true, chosen, QStringLiteral("Nowak Anna"), true,
+                                   QStringLiteral("imię i nazwisko: \"Małgorzata\"")};
+        QCOMPARE(runPrintJob(target, pages, request), problem.isEmpty());
+        QCOMPARE(target.jobs.size(), problem.isEmpty() ? 1 : 0);
+        const PromptCall first = env.prompter.calls().first();
+        if (problem.isEmpty()) {
+            QCOMPARE(first.caption, QString("Drukowanie")); // the question about the cut text
+        } else {
+            QCOMPARE(env.prompter.calls().size(), 1);
+            QCOMPARE(first.text.section('\n', 0, 0), problem);
+            QCOMPARE(first.caption, QString("Błąd"));
+            QCOMPARE(first.icon, MessageIcon::Error);
+        }
     }
 
     void aFailingPrinterIsReportedAndStopsTheDocument_data()

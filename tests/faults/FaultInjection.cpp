@@ -9,6 +9,8 @@
 //   KREVOL_FAULT_AT      the call to fail, counted from 1; 0 only counts
 //   KREVOL_FAULT_KIND    "enospc" (default), "short" or "kill"
 //   KREVOL_FAULT_LOG     a file that gets one line per counted call at exit
+//   KREVOL_FAULT_JITTER_MS  each counted call first waits a random time up to
+//                        this, as on a busy shared drive (races show up)
 // or at run time through krevol_faults_configure() (FaultInjection.h).
 #include "FaultInjection.h"
 
@@ -41,6 +43,8 @@ struct State
     bool diskFull = false; // after a short write every later write finds the disk full
     std::vector<std::string> log;
     std::string logFile;
+    int jitterMs = 0;
+    unsigned random = 0;
 };
 
 State &state()
@@ -107,6 +111,10 @@ Verdict judge(const char *call, const std::string &path, bool isWrite)
         return Verdict::Fail; // not counted: the disk stays full
     ++s.calls;
     s.log.push_back(std::string(call) + " " + path);
+    if (s.jitterMs > 0) {
+        s.random = s.random * 1103515245u + 12345u;
+        ::usleep(useconds_t((s.random >> 8) % unsigned(s.jitterMs * 1000)));
+    }
     if (s.calls != s.failAt)
         return Verdict::Pass;
     if (s.kind == KREVOL_FAULT_KILL)
@@ -171,6 +179,10 @@ __attribute__((constructor)) void configureFromEnvironment()
     else if (kind && std::strcmp(kind, "kill") == 0)
         kindCode = KREVOL_FAULT_KILL;
     krevol_faults_configure(folder, at ? std::atoi(at) : 0, kindCode);
+    if (const char *jitter = std::getenv("KREVOL_FAULT_JITTER_MS")) {
+        state().jitterMs = std::atoi(jitter);
+        state().random = unsigned(::getpid());
+    }
     if (const char *logFile = std::getenv("KREVOL_FAULT_LOG")) {
         state().logFile = logFile;
         std::atexit(writeLog);

@@ -58,7 +58,7 @@ FaultRow sweepWritePath(const WritePath &path, const QString &fixture, const QSt
             const QString root = freshRoot();
             const FaultRun run = runner(path, root, call, kind);
             const QString file = root + QLatin1Char('/') + path.target;
-            const Outcome outcome = classify(file, oldBytes, newBytes);
+            const Outcome outcome = classify(file, oldBytes, newBytes, path.comparable);
             ++row.faults;
             switch (outcome) {
             case Outcome::Old: ++row.old; break;

@@ -1,6 +1,7 @@
 // Runs one write path of the fault table in a prepared folder, as its own
 // process, so the fault library can be preloaded into it and may kill it.
-// Exit code 0: the write reported success; 1: it reported a failure.
+// Exit code 0: the write reported success; 1: it reported a failure. A row
+// that runs the command-line tool becomes that tool, whose exit code is the same.
 #include "ScriptedPrompter.h"
 #include "Session.h"
 #include "WritePaths.h"
@@ -22,6 +23,11 @@ int main(int argc, char **argv)
         return 2;
     }
     const QString root = arguments.at(1);
+    if (!writePaths().at(index).command.isEmpty()) {
+        execRowCommand(writePaths().at(index), root);
+        perror("krevol-fault-writer: the command-line tool cannot be started");
+        return 2;
+    }
     ScriptedPrompter prompter;
     runtime::setPrompter(&prompter);
     enterFaultFixture(root);

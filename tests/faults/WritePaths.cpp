@@ -1,10 +1,13 @@
 #include "WritePaths.h"
 
+#include "CliRunner.h"
 #include "ModelFixtures.h"
 #include "ScriptedPrompter.h"
 #include "Session.h"
 #include "TestEnvironment.h"
 #include "datafile/BackupCopies.h"
+#include "datafile/BackupOrder.h"
+#include "datafile/CrashRecovery.h"
 #include "datafile/DataFile.h"
 #include "datafile/DataFileLock.h"
 #include "datafile/StudentBlock.h"
@@ -25,12 +28,18 @@
 #include "documents/SchoolTemplate.h"
 #include "scans/FormScans.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QRegularExpression>
 #include <QSysInfo>
+
+#include <algorithm>
+#include <unistd.h>
+#include <vector>
 
 namespace krevol::test {
 namespace {
@@ -50,6 +59,8 @@ void writeScan(const QString &path, int shade)
     scan.fill(QColor(shade, shade, shade));
     scan.save(path, "PNG");
 }
+
+const QString kPdf = QStringLiteral("dane/wydruk.pdf");
 
 const QString kBackups = kWorking + QStringLiteral("kopie/");
 const QString kDataFileLock = QStringLiteral("dane/.~lock.klasa.kbrp#");
@@ -79,6 +90,22 @@ QStringList backupNames(const QString &root)
     return QDir(root + QLatin1Char('/') + kBackups).entryList({QStringLiteral("*.kbrp")}, QDir::Files, QDir::Name);
 }
 
+// The copy the prepared order list names as made first.
+QString firstMadeCopy(const QString &fixture)
+{
+    const QStringList made = parseBackupOrder(bytesAt(fixture + QLatin1Char('/') + kBackups + kBackupOrderFileName));
+    return made.isEmpty() ? QString() : made.first();
+}
+
+QStringList orderedCopies(const QString &root)
+{
+    enterFaultFixture(root);
+    QStringList names;
+    for (const BackupCopy &copy : backupCopiesOf(root + QLatin1Char('/') + kDataFile))
+        names << QFileInfo(copy.path).fileName();
+    return names;
+}
+
 // A save of a data file keeps the version it replaces: success adds one
 // whole copy of it, or logs why not (and may drop the oldest copy of that
 // file); a reported
@@ -105,10 +132,15 @@ std::function<QStringList(const QString &, const QString &, bool, bool)> keepsBa
         const bool logged = bytesAt(root + QLatin1Char('/') + kWorking + QStringLiteral("logi.txt")).contains("kopii zapasowej");
         if (!killed && reportedOk && added.isEmpty() && !logged)
             problems << QStringLiteral("a successful save kept no copy and logged nothing");
-        if (!killed && !reportedOk && !(added.isEmpty() && removed.isEmpty()))
+        // A save that failed after the new version took the old one's place
+        // (the folder's sync) keeps the old version's copy: it is its only one.
+        const bool replacedAnyway = bytesAt(root + QLatin1Char('/') + target) != replaced;
+        if (!killed && !reportedOk && !replacedAnyway && !(added.isEmpty() && removed.isEmpty()))
             problems << QStringLiteral("a failed save added ") + added.join(QLatin1Char(' ')) + QStringLiteral(" and deleted ")
                     + removed.join(QLatin1Char(' '));
-        if (added.size() > 1 || removed.size() > 1 || (!removed.isEmpty() && removed.first() != before.first()))
+        if (!killed && !reportedOk && replacedAnyway && added.isEmpty() && !logged)
+            problems << QStringLiteral("the old version was replaced, but its copy is gone");
+        if (added.size() > 1 || removed.size() > 1 || (!removed.isEmpty() && removed.first() != firstMadeCopy(fixture)))
             problems << QStringLiteral("copies added ") + added.join(QLatin1Char(' ')) + QStringLiteral(", deleted ")
                     + removed.join(QLatin1Char(' '));
         if (bytesAt(root + QLatin1Char('/') + kDataFileLock) != bytesAt(fixture + QLatin1Char('/') + kDataFileLock))
@@ -117,12 +149,82 @@ std::function<QStringList(const QString &, const QString &, bool, bool)> keepsBa
     };
 }
 
+// Pruning keeps the newest copies by the order they were made in: after any
+// fault the copies are those of before, plus at most the one just made
+// (listed first), less at most the one made first; the order list is never
+// left half-written; and a copy is deleted only when a new one was kept.
+QStringList prunesOnlyTheFirstMade(const QString &fixture, const QString &root, bool, bool)
+{
+    QStringList problems;
+    // Newest first, as the prepared order list says they were made.
+    QStringList before = parseBackupOrder(bytesAt(fixture + QLatin1Char('/') + kBackups + kBackupOrderFileName));
+    std::reverse(before.begin(), before.end());
+    const QStringList after = orderedCopies(root);
+    QStringList added = after;
+    for (const QString &name : before)
+        added.removeAll(name);
+    const bool pruned = !after.contains(before.last());
+    QStringList expected = before;
+    if (pruned)
+        expected.removeLast();
+    // The copy just made comes first once the list names it; a kill before
+    // that leaves it unnamed there, and so older than every named one.
+    if (added.size() == 1)
+        after.first() == added.first() ? expected.prepend(added.first()) : expected.append(added.first());
+    if (added.size() > 1 || after != expected)
+        problems << QStringLiteral("copies in order ") + after.join(QLatin1Char(' '));
+    if (pruned && added.isEmpty())
+        problems << QStringLiteral("the oldest copy went, but no new one was kept");
+    const QString list = root + QLatin1Char('/') + kBackups + kBackupOrderFileName;
+    const QStringList listed = parseBackupOrder(bytesAt(list));
+    if (bytesAt(list) != backupOrderBytes(listed))
+        problems << QStringLiteral("the order list is damaged");
+    return problems;
+}
+
+// Keeping the work of a program that crashed: it is never lost (it is in the
+// recovery file or still in the working copy), and the recovery file is
+// offered under the name of the file it belongs to, or under none.
+QStringList keepsTheWorkAndItsName(const QString &fixture, const QString &root, bool, bool)
+{
+    QStringList problems;
+    const QByteArray work = bytesAt(fixture + QLatin1Char('/') + kWorking + kWorkingCopyName);
+    const QByteArray older = bytesAt(fixture + QLatin1Char('/') + kWorking + kRecoveryFileName);
+    const QByteArray recovery = bytesAt(root + QLatin1Char('/') + kWorking + kRecoveryFileName);
+    const QByteArray left = bytesAt(root + QLatin1Char('/') + kWorking + kWorkingCopyName);
+    if (recovery != work && left != work)
+        problems << QStringLiteral("the unsaved work is lost");
+    if (recovery != work && recovery != older)
+        problems << QStringLiteral("the older recovery file is lost");
+    const QList<QByteArray> note = bytesAt(root + QLatin1Char('/') + kWorking + kRecoverySourceName).split('\n');
+    const QByteArray fingerprint = QCryptographicHash::hash(recovery, QCryptographicHash::Sha256).toHex();
+    if (note.size() >= 2 && note.at(1).trimmed() == fingerprint) {
+        const QString named = cp1250::decode(note.at(0).trimmed());
+        // The notes name the prepared folder's files.
+        const QString belongs = recovery == work ? dataFile(fixture) : fixture + QLatin1Char('/') + kSavedAs;
+        if (named != belongs)
+            problems << QStringLiteral("the recovered work is offered under ") + named;
+    } else if (note.size() == 1 && !note.first().isEmpty()) {
+        problems << QStringLiteral("a note without its work's fingerprint");
+    }
+    if (left == work && readLines(root + QLatin1Char('/') + kWorking + kWorkingCopySourceName) != QStringList{dataFile(fixture)})
+        problems << QStringLiteral("the work left in the working copy lost the name of its file");
+    return problems;
+}
+
 void copyShipped(const QString &relative, const QString &target)
 {
     QDir().mkpath(QFileInfo(target).absolutePath());
     QFile::remove(target);
     QFile::copy(QStringLiteral(KREVOL_DATA_DIR "/") + relative, target);
     QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+// A PDF as it is compared: the time it was made differs from run to run.
+QByteArray withoutCreationTime(const QByteArray &pdf)
+{
+    static const QRegularExpression creationDate(QStringLiteral("/CreationDate \\(D:[0-9Z+'-]*\\)"));
+    return QString::fromLatin1(pdf).replace(creationDate, QString()).toLatin1();
 }
 
 bool replaceStudent(Session &session)
@@ -198,6 +300,15 @@ const QList<WritePath> &writePaths()
              return !summary.writeFailed && summary.imported == 1;
          },
          keepsBackupAndLock(kDataFile)},
+        {QStringLiteral("kopie: przycinanie"), kDataFile,
+         [](Session &session, ScriptedPrompter &, const QString &root) {
+             session.dataFilePath = dataFile(root);
+             return bFunZapiszIstniejacyPlikSwiadectw(session);
+         },
+         prunesOnlyTheFirstMade},
+        {QStringLiteral("odzyskiwanie: zachowanie zmian"), kWorking + kRecoveryFileName,
+         [](Session &, ScriptedPrompter &, const QString &) { return keepWorkingCopyForRecovery(); },
+         keepsTheWorkAndItsName},
         {QStringLiteral("blokada: przejęcie"), kStaleLock,
          [](Session &, ScriptedPrompter &, const QString &root) {
              static FixedClock clock(fixedTime());
@@ -261,6 +372,14 @@ const QList<WritePath> &writePaths()
              prompter.answer(MessageAnswer::Yes);
              return restoreDefaultCalibration(0) == CalibrationRestore::Restored;
          }},
+        // The PDF writer tells nothing of its own write errors: the file is
+        // put in place only when every byte of it was written and synced.
+        {.name = QStringLiteral("eksport PDF"),
+         .target = kPdf,
+         .command = {QStringLiteral("render"), QStringLiteral("ROOT/") + kDataFile, QStringLiteral("--student"),
+                     QStringLiteral("Nowak Anna"), QStringLiteral("--document"), QStringLiteral("0"),
+                     QStringLiteral("--out"), QStringLiteral("ROOT/") + kPdf},
+         .comparable = withoutCreationTime},
     };
     return paths;
 }
@@ -302,6 +421,12 @@ void prepareFaultFixture(const QString &root)
     // A scan the user chose earlier, and the one that replaces it.
     writeScan(working + kScan, 250);
     writeScan(root + QLatin1Char('/') + kNewScan, 240);
+    // A PDF printed earlier, which the next export replaces.
+    QDir().mkpath(root + QStringLiteral("/dane"));
+    QFile pdf(root + QLatin1Char('/') + kPdf);
+    if (pdf.open(QIODevice::WriteOnly))
+        pdf.write("%PDF-1.4\n% wydruk z poprzedniego dnia\n%%EOF\n");
+    pdf.close();
 
     Session session;
     storeStudent(session, QStringLiteral("Kowalski"), QStringLiteral("Jan"));
@@ -322,10 +447,25 @@ void prepareFaultFixture(const QString &root)
     if (stale.open(QIODevice::WriteOnly))
         stale.write(lockLine(crashed));
     stale.close();
+    // The copies were made in an order their dates do not tell (the clock
+    // was put back once): the order list names the last-dated one first.
     QDir().mkpath(root + QLatin1Char('/') + kBackups);
-    for (int copy = 0; copy < kBackupCopiesKept; ++copy)
-        QFile::copy(session.workingCopyPath(),
-                    root + QLatin1Char('/') + kBackups + QStringLiteral("klasa_2015-01-01_1000%1.kbrp").arg(copy, 2, 10, QLatin1Char('0')));
+    QStringList order;
+    for (int copy = 0; copy < kBackupCopiesKept; ++copy) {
+        order << QStringLiteral("klasa_2015-01-01_1000%1.kbrp").arg(copy, 2, 10, QLatin1Char('0'));
+        QFile::copy(session.workingCopyPath(), root + QLatin1Char('/') + kBackups + order.last());
+    }
+    order.move(order.size() - 1, 0);
+    writeBytes(root + QLatin1Char('/') + kBackups + kBackupOrderFileName, backupOrderBytes(order));
+    // Work an earlier start could not offer (of the other file), and the
+    // unsaved work of the data file: the working copy below, as a crash leaves it.
+    const QByteArray older = readBytes(session.workingCopyPath()) + "<DANE SWIADECTW DLA: Stary Jan>\r\n";
+    writeBytes(working + kRecoveryFileName, older);
+    QByteArray note;
+    cp1250::encode(root + QLatin1Char('/') + kSavedAs, note);
+    writeBytes(working + kRecoverySourceName,
+               note + "\r\n" + QCryptographicHash::hash(older, QCryptographicHash::Sha256).toHex() + "\r\n");
+    writeLines(working + kWorkingCopySourceName, {dataFile(root)});
     storeStudent(session, QStringLiteral("Wiśniewska"), QStringLiteral("Ola"));
 }
 
@@ -362,17 +502,35 @@ QString outcomeName(Outcome outcome)
     return QString();
 }
 
-Outcome classify(const QString &path, const QByteArray &oldBytes, const QByteArray &newBytes)
+Outcome classify(const QString &path, const QByteArray &oldBytes, const QByteArray &newBytes,
+                 const std::function<QByteArray(const QByteArray &)> &comparable)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Outcome::Missing;
-    const QByteArray bytes = file.readAll();
-    if (bytes == oldBytes)
+    const auto compared = [&](const QByteArray &bytes) { return comparable ? comparable(bytes) : bytes; };
+    const QByteArray bytes = compared(file.readAll());
+    if (bytes == compared(oldBytes))
         return Outcome::Old;
-    if (bytes == newBytes)
+    if (bytes == compared(newBytes))
         return Outcome::New;
     return Outcome::Half;
+}
+
+void execRowCommand(const WritePath &path, const QString &root)
+{
+    qputenv("XDG_DATA_HOME", QFile::encodeName(QFileInfo(root).absolutePath() + QStringLiteral("/cli-home")));
+    // Files written in an order that follows the hashes (a PDF's fonts) come
+    // out the same in every run.
+    qputenv("QT_HASH_SEED", "0");
+    QList<QByteArray> arguments{QFile::encodeName(installedCliPath())};
+    for (QString argument : path.command)
+        arguments << argument.replace(QStringLiteral("ROOT"), root).toUtf8();
+    std::vector<char *> argv;
+    for (QByteArray &argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    ::execv(argv.front(), argv.data());
 }
 
 int studentsLost(const QString &path, const QByteArray &oldBytes, const QByteArray &newBytes)

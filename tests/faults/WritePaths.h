@@ -26,6 +26,13 @@ struct WritePath
     // data file, a lock left in place), checked after every run against the
     // prepared folder; the broken promises, readable. None when not set.
     std::function<QStringList(const QString &fixture, const QString &root, bool reportedOk, bool killed)> alsoKept = {};
+    // Where set, the row runs the command-line tool itself with these
+    // arguments ("ROOT" stands for the run's folder) in place of `run`, in a
+    // process of its own; the tool's working folder lies beside the run's.
+    QStringList command = {};
+    // What of the target is compared between runs, where a whole new file
+    // differs from run to run (a PDF's creation time).
+    std::function<QByteArray(const QByteArray &)> comparable = {};
 };
 
 const QList<WritePath> &writePaths();
@@ -38,6 +45,9 @@ void prepareFaultFixture(const QString &root);
 void enterFaultFixture(const QString &root);
 // Copies a prepared fixture to a fresh folder.
 void copyFolder(const QString &from, const QString &to);
+// Replaces this process by the command-line tool running a row's command in
+// the run's folder `root`; returns only when the tool cannot be started.
+void execRowCommand(const WritePath &path, const QString &root);
 
 // The student keys of a data file or working copy, in file order.
 QStringList studentKeysIn(const QByteArray &bytes);
@@ -45,7 +55,8 @@ QStringList studentKeysIn(const QByteArray &bytes);
 // How a target came out of a write that was failed.
 enum class Outcome { Old, New, Half, Missing };
 QString outcomeName(Outcome outcome);
-Outcome classify(const QString &path, const QByteArray &oldBytes, const QByteArray &newBytes);
+Outcome classify(const QString &path, const QByteArray &oldBytes, const QByteArray &newBytes,
+                 const std::function<QByteArray(const QByteArray &)> &comparable = {});
 // Students the old and the new version both hold that the file lost.
 int studentsLost(const QString &path, const QByteArray &oldBytes, const QByteArray &newBytes);
 

@@ -57,8 +57,11 @@ private slots:
     void everyFailedCallLeavesTheOldOrTheNewFile_data()
     {
         QTest::addColumn<QString>("path");
+        // A row that runs the command-line tool is failed in its own process
+        // (the fault table); here the writers run in this one.
         for (const WritePath &path : writePaths())
-            QTest::newRow(qPrintable(path.name)) << path.name;
+            if (path.command.isEmpty())
+                QTest::newRow(qPrintable(path.name)) << path.name;
     }
 
     void everyFailedCallLeavesTheOldOrTheNewFile()

@@ -1,6 +1,7 @@
 #include "FuzzTargets.h"
 
 #include "Session.h"
+#include "datafile/BackupOrder.h"
 #include "datafile/DataFileLock.h"
 #include "datafile/StudentStore.h"
 #include "datafile/import/ClassList.h"
@@ -286,6 +287,21 @@ void fileLock(const QByteArray &input)
     check(again->host == owner->host && again->pid == owner->pid && again->since == owner->since,
           "the computer, process and time of a lock read back as written");
     check(lockLine(*again) == written, "a lock line written again is the same line");
+    check(again->startTicks == qMax<qint64>(0, owner->startTicks) && again->program.size() == owner->program.size(),
+          "the program and its start time read back as written");
+}
+
+void backupOrder(const QByteArray &input)
+{
+    const QStringList names = parseBackupOrder(input);
+    check(names.size() <= kMostBackupOrderLines, "the order list is bounded");
+    for (const QString &name : names)
+        check(!name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
+                  && name != QLatin1String("..") && name != QLatin1String("."),
+              "an order list names only files of its own folder");
+    const QByteArray written = backupOrderBytes(names);
+    if (written.size() <= kMostBackupOrderBytes)
+        check(parseBackupOrder(written) == names, "an order list written is read back as it was");
 }
 
 } // namespace
@@ -297,7 +313,7 @@ const QList<FuzzTarget> &fuzzTargets()
         {"settings", settingsFile},        {"margin_presets", marginPresets},
         {"startup_lists", startupLists},   {"school_template", schoolTemplate},
         {"dlm_import", dlmImport},         {"class_list", classList},       {"version_file", versionFile},
-        {"file_lock", fileLock},
+        {"file_lock", fileLock},           {"backup_order", backupOrder},
     };
     return targets;
 }

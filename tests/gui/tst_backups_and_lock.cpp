@@ -105,6 +105,26 @@ private slots:
         QCOMPARE(readBytes(classFile), before);
     }
 
+    void theNewestCopyIsListedFirstWhateverItsName()
+    {
+        // Copies a wrong clock once dated in the future, then a save now.
+        writeBytes(env->workingPath("kopie/klasa 3a_2099-01-01_100000.kbrp"), readBytes(classFile));
+        writeBytes(env->workingPath("kopie/klasa 3a_2099-01-01_100001.kbrp"), readBytes(classFile));
+        open(classFile);
+        storeStudent(window->session(), QStringLiteral("Kos"), QStringLiteral("Piotr"));
+        window->Zapisz1Click();
+        QStringList rows;
+        whenShown<TFKopieZapasowe>([&](TFKopieZapasowe *dialog) {
+            for (int i = 0; i < dialog->ListaKopii->topLevelItemCount(); ++i)
+                rows << dialog->ListaKopii->topLevelItem(i)->text(1);
+            QCOMPARE(dialog->ListaKopii->currentItem(), dialog->ListaKopii->topLevelItem(0));
+            dialog->AnulujButton->click();
+        });
+        window->Przywrockopie1Click();
+        const QString now = env->clock.nowUtc().toLocalTime().toString("yyyy.MM.dd HH:mm:ss");
+        QCOMPARE(rows, (QStringList{now, "2099.01.01 10:00:01", "2099.01.01 10:00:00"}));
+    }
+
     void aBackupCopyOpensAsANewFile()
     {
         open(classFile);

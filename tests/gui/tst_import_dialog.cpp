@@ -4,6 +4,7 @@
 #include "ImportDialog.h"
 #include "MainWindowTestBase.h"
 #include "MainWindow.h"
+#include "HangGuard.h"
 #include "ModalDriver.h"
 #include "StudentDialog.h"
 #include "TestEnvironment.h"
@@ -15,6 +16,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace krevol;
 using namespace krevol::test;
@@ -119,6 +122,22 @@ private slots:
         });
         QVERIFY(window->session().changed);
         QCOMPARE(window->TreeView->topLevelItemCount(), 2);
+    }
+
+    void aFifoInPlaceOfTheFileIsNamedAtOnce()
+    {
+        const QString fifo = env->root() + QStringLiteral("/lista.csv");
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        const HangGuard guard(20, "listing a FIFO in the import dialog");
+        inImportDialog([&](TFImport *dialog) {
+            env->prompter.answerText(fifo);
+            dialog->WczytajPlikButton->click();
+            QCOMPARE(dialog->ListaUczniowListBox->count(), 0);
+            const PromptCall &told = env->prompter.calls().last();
+            QCOMPARE(told.text, QStringLiteral("To nie jest zwykły plik, tylko potok (FIFO):\n") + fifo);
+            QCOMPARE(told.caption, QStringLiteral("Importuj dane uczniów"));
+            QCOMPARE(told.icon, MessageIcon::Warning);
+        });
     }
 };
 

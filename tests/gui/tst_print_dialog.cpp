@@ -13,6 +13,7 @@
 #include "system/Settings.h"
 
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
+#include <functional>
 
 using namespace krevol;
 using namespace krevol::test;
@@ -311,6 +313,94 @@ private slots:
         window.DrukujToolButtonClick();
         QVERIFY(shown);
         QVERIFY(!window.session().printing);
+        window.session().closeWithoutAsking = true;
+    }
+
+    // Page 5 of the grade sheet is printed with a landscape preset; a
+    // certificate afterwards comes up with the portrait one, a landscape
+    // preset is refused for it before anything is written, and page 5 keeps
+    // its own.
+    void eachOrientationComesUpWithItsOwnPreset()
+    {
+        writeLines(presetFile(), readLines(env->programPath("marginesy.set")));
+        bFunZapiszDanaDoPlikuUstawien(settings::kMargins, "Drukarka laserowa");
+        const QString classFile = env->root() + "/klasa.kbrp";
+        writeLines(classFile, {block::headerLine("Lis Ewa"), block::kEndLine});
+        TFGlowna window;
+        QVERIFY(window.vFunInicjalizujProgram());
+        window.openFromCommandLine(classFile);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto printDocument = [&](const QString &caption, const std::function<void(TFDrukuj *)> &user) {
+            QTreeWidgetItem *student = window.TreeView->topLevelItem(0);
+            window.TreeView->expandItem(student);
+            for (int i = 0; i < student->childCount(); ++i) {
+                if (student->child(i)->text(0) != caption)
+                    continue;
+                window.TreeView->scrollToItem(student->child(i));
+                QTest::mouseClick(window.TreeView->viewport(), Qt::LeftButton, {},
+                                  window.TreeView->visualItemRect(student->child(i)).center());
+            }
+            QCOMPARE(window.TreeView->currentItem()->text(0), caption);
+            bool shown = false;
+            whenShown<TFDrukuj>([&](TFDrukuj *print) {
+                shown = true;
+                user(print);
+            });
+            QTest::mouseClick(window.findChild<QToolButton *>("DrukujToolButton"), Qt::LeftButton);
+            QVERIFY(shown);
+        };
+        // A click on the preset in the open list.
+        const auto choose = [](TFDrukuj *print, const QString &preset) {
+            QComboBox *list = print->MarginesyComboBox;
+            QTest::mouseClick(list, Qt::LeftButton);
+            QAbstractItemView *view = list->view();
+            QTRY_VERIFY(view->isVisible());
+            // A release this soon after the list opened would be taken for the end of the opening click.
+            QTest::qWait(QApplication::doubleClickInterval() + 50);
+            const QModelIndex item = view->model()->index(list->findText(preset), 0);
+            view->scrollTo(item);
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
+            QTRY_VERIFY(!view->isVisible());
+            QCOMPARE(list->currentText(), preset);
+        };
+        const QString page5 = "MEN-I/41b/2 arkusz ocen str. 5";
+        const QString certificate = "MEN-I/19/2 świadectwo kl. 1";
+        const QString sheetPdf = env->root() + "/arkusz.pdf";
+        const QString certificatePdf = env->root() + "/swiadectwo.pdf";
+        QStringList shown;
+
+        printDocument(page5, [&](TFDrukuj *print) {
+            shown << print->MarginesyComboBox->currentText();
+            choose(print, "A4 poziomo");
+            env->prompter.answerText(sheetPdf);
+            QTest::mouseClick(print->DrukujButton, Qt::LeftButton);
+            QVERIFY(!print->isVisible());
+        });
+        QCOMPARE(pdfPageCount(sheetPdf), 1);
+        QVERIFY(env->prompter.messageTexts().isEmpty());
+
+        printDocument(certificate, [&](TFDrukuj *print) {
+            shown << print->MarginesyComboBox->currentText();
+            choose(print, "A4 poziomo");
+            env->prompter.answerText(certificatePdf);
+            QTest::mouseClick(print->DrukujButton, Qt::LeftButton);
+            QVERIFY(print->isVisible()); // the user chooses another preset
+            QTest::mouseClick(print->AnulujButton, Qt::LeftButton);
+        });
+        QCOMPARE(env->prompter.messageTexts(),
+                 QStringList{"Ustawienia marginesów \"A4 poziomo\" są dla strony poziomej, a drukowana strona jest "
+                             "pionowa:\nna stronie 1 wydruk ma 297 × 200 mm (szerokość × wysokość).\nWybierz "
+                             "ustawienia dla strony pionowej."});
+        QVERIFY(!QFile::exists(certificatePdf));
+
+        printDocument(certificate, [&](TFDrukuj *print) { shown << print->MarginesyComboBox->currentText(); });
+        printDocument(page5, [&](TFDrukuj *print) { shown << print->MarginesyComboBox->currentText(); });
+        QCOMPARE(shown, (QStringList{"A4 poziomo", "Drukarka laserowa", "Drukarka laserowa", "A4 poziomo"}));
+        // The portrait preset stays under the key the settings file has always
+        // had; the refused choice was not remembered.
+        QCOMPARE(strFunWczytajDanaZPlikuUstawien(settings::kMargins), QString("Drukarka laserowa"));
+        QCOMPARE(strFunWczytajDanaZPlikuUstawien(settings::kLandscapeMargins), QString("A4 poziomo"));
         window.session().closeWithoutAsking = true;
     }
 

@@ -12,7 +12,7 @@ QString installedCliPath()
     return QStringLiteral(KREVOL_PROGRAM_DIR "/krevol-przys-cli");
 }
 
-CliRun runCli(const TestEnvironment &env, const QStringList &arguments, const QString &tool)
+CliRun runCli(const TestEnvironment &env, const QStringList &arguments, const QString &tool, int timeoutMs)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -20,8 +20,11 @@ CliRun runCli(const TestEnvironment &env, const QStringList &arguments, const QS
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     process.setProcessEnvironment(environment);
     process.start(tool, arguments);
-    if (!process.waitForFinished(60000))
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
         return {};
+    }
     QString err = QString::fromUtf8(process.readAllStandardError());
     err.remove(QRegularExpression(QStringLiteral("QStandardPaths: [^\n]*\n")));
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()), err};

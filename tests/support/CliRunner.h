@@ -16,6 +16,8 @@ struct CliRun
 
 // The tool the build lays out in its program folder.
 QString installedCliPath();
-CliRun runCli(const TestEnvironment &env, const QStringList &arguments, const QString &tool = installedCliPath());
+// A run that has not ended after `timeoutMs` is killed (exit code -1).
+CliRun runCli(const TestEnvironment &env, const QStringList &arguments, const QString &tool = installedCliPath(),
+              int timeoutMs = 60000);
 
 } // namespace krevol::test

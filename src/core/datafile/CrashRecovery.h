@@ -20,13 +20,18 @@ QString rememberedWorkingCopySource();
 
 // At start, where the working copy used to be deleted: a working copy left
 // behind becomes the recovery file, unless it holds nothing the data file
-// does not (then it simply goes). Only the program holding the instance lock
-// may call this.
-void keepWorkingCopyForRecovery();
+// does not (then it simply goes). An older recovery file is replaced only by
+// the rename that puts the newer work in its place; when that fails, the work
+// stays in the working copy and is offered from there. False when the work
+// could not be kept as the recovery file on the disk. Only the program
+// holding the instance lock may call this.
+bool keepWorkingCopyForRecovery();
 
 // Asks whether the recovery file's work is to be restored. Yes opens it as
 // the working copy of its data file, with the changed flag set, and returns
-// true; No deletes it. Nothing is asked when there is no recovery file.
+// true; No deletes it. Nothing is asked when there is no recovery file. The
+// file it is offered under is the one noted for this very work; a note left
+// from other work names none (the work is offered as a new, unnamed file).
 bool offerRecoveredWork(Session &session);
 
 } // namespace krevol

@@ -7,8 +7,10 @@
 #include "StudentStore.h"
 #include "system/ErrorReport.h"
 #include "system/FileOps.h"
+#include "system/RegularFile.h"
 #include "system/Runtime.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace krevol {
@@ -62,6 +64,14 @@ bool bFunUsunAtrybutyPliku(const QString &path, int *code)
 
 bool bFunOtworzPlikSwiadectw(Session &session, const QString &path)
 {
+    // A FIFO, a device or a folder chosen in place of a data file is refused
+    // before anything is touched: reading it would never end or mean nothing.
+    QFile probe;
+    if (const RegularFileResult opened = openRegularFile(probe, path); !opened.problem.isEmpty()) {
+        reportError(opened.problem + kNotLoaded);
+        return false;
+    }
+    probe.close();
     const QString workingCopy = session.workingCopyPath();
     // The note of the file the working copy held goes first: a crash while
     // the copy is replaced never offers one file's content under another's name.
@@ -135,8 +145,8 @@ bool vFunZapiszNowyPlikSwiadectw(Session &session)
             MessageIcon::Question, MessageButtons::YesNo);
         if (answer != MessageAnswer::Yes)
             return false;
-        if (const std::optional<LockOwner> holder = otherHolderOf(path)) {
-            reportWarning(openedByText(*holder) + QStringLiteral("\nNie można go zastąpić."), QStringLiteral("Zapisz"));
+        if (const QString inUse = fileInUseText(path); !inUse.isEmpty()) {
+            reportWarning(inUse + QStringLiteral("\nNie można go zastąpić."), QStringLiteral("Zapisz"));
             return false;
         }
         clearAttributesBeforeSave(QStringLiteral("vFunZapiszNowyPlikSwiadectw"), path);

@@ -12,6 +12,7 @@ bool printAlignmentSheet(PrintTarget &target, const MarginPreset &preset, bool d
     drawAlignmentSheet(pages, preset.name);
     PrintRequest request{2, duplex, preset, QStringLiteral("Arkusz wyrównania - ") + preset.name, interactive};
     request.turnOverMessage = kAlignmentTurnOverMessage;
+    request.anyOrientation = true;
     return runPrintJob(target, pages, request);
 }
 

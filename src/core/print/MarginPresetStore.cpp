@@ -52,6 +52,17 @@ bool encodeLines(const QStringList &lines, QByteArray &bytes)
     return true;
 }
 
+// The preset file read for the dialog's list; nullopt after the report.
+std::optional<MarginPresetFile> readPresetList()
+{
+    MarginPresetFile file(marginPresetFilePath());
+    if (!file.read()) {
+        reportCannotRead(QStringLiteral("bFunWczytajListeUstawienMarginesow"), file.path(), file.errorCode());
+        return std::nullopt;
+    }
+    return file;
+}
+
 } // namespace
 
 QString marginPresetFilePath()
@@ -66,12 +77,33 @@ QString marginPresetScratchPath()
 
 std::optional<QStringList> readMarginPresetNames()
 {
-    MarginPresetFile file(marginPresetFilePath());
-    if (!file.read()) {
-        reportCannotRead(QStringLiteral("bFunWczytajListeUstawienMarginesow"), file.path(), file.errorCode());
+    const std::optional<MarginPresetFile> file = readPresetList();
+    if (!file)
         return std::nullopt;
-    }
-    return file.names();
+    return file->names();
+}
+
+const QString &rememberedPresetKey(bool portrait)
+{
+    return portrait ? settings::kMargins : settings::kLandscapeMargins;
+}
+
+std::optional<MarginPresetChoice> readMarginPresetChoice(int pageCount, bool portrait)
+{
+    const std::optional<MarginPresetFile> file = readPresetList();
+    if (!file)
+        return std::nullopt;
+    return MarginPresetChoice{
+        file->names(),
+        file->chooseName(strFunWczytajDanaZPlikuUstawien(rememberedPresetKey(portrait)), pageCount, portrait)};
+}
+
+void rememberMarginPreset(const QString &name, const MarginTexts &texts, int pageCount, bool portrait)
+{
+    QString problem;
+    const std::optional<MarginPreset> preset = marginPresetFromTexts(name, texts, problem);
+    if (preset && presetFitsPages(*preset, pageCount, portrait))
+        bFunZapiszDanaDoPlikuUstawien(rememberedPresetKey(portrait), name);
 }
 
 bool bFunWczytajWybraneMarginesy(const QString &key, MarginTexts &texts)
@@ -191,7 +223,7 @@ bool marginPresetNameAllowed(const QString &name)
     return false;
 }
 
-std::optional<MarginPreset> chosenPreset(const QString &requested, QString &problem)
+std::optional<MarginPreset> chosenPreset(const QString &requested, int pageCount, bool portrait, QString &problem)
 {
     MarginPresetFile presets(workingFile(kMarginPresetFileName));
     if (!presets.read()) {
@@ -199,7 +231,7 @@ std::optional<MarginPreset> chosenPreset(const QString &requested, QString &prob
         return std::nullopt;
     }
     const QString name = requested.isEmpty()
-        ? presets.chooseName(strFunWczytajDanaZPlikuUstawien(settings::kMargins))
+        ? presets.chooseName(strFunWczytajDanaZPlikuUstawien(rememberedPresetKey(portrait)), pageCount, portrait)
         : requested;
     if (name.isEmpty() && presets.names().isEmpty()) {
         problem = QStringLiteral("Brak ustawień marginesów w pliku: ") + presets.path();

@@ -17,6 +17,22 @@ QString marginPresetScratchPath(); // "marginesy.bak", left in place after a del
 // The preset names in file order; nullopt after the report when the file
 // cannot be read.
 std::optional<QStringList> readMarginPresetNames();
+
+// The settings key that remembers the preset last chosen for pages lying
+// that way: portrait pages keep the older key, the landscape page has its own.
+const QString &rememberedPresetKey(bool portrait);
+// The preset names in file order and the one the print dialog shows for the
+// first `pageCount` pages of a document lying that way (the remembered one
+// when it prints them, else the first that does); nullopt after the report.
+struct MarginPresetChoice
+{
+    QStringList names;
+    QString shown;
+};
+std::optional<MarginPresetChoice> readMarginPresetChoice(int pageCount, bool portrait);
+// Remembers the preset chosen for such pages, when it prints them: one that
+// would be refused is not offered again next time.
+void rememberMarginPreset(const QString &name, const MarginTexts &texts, int pageCount, bool portrait);
 // Loads the values of the last line holding `key` ("<" + name + ">") into
 // `texts`; a key no line holds leaves them as they are. False after the report.
 bool bFunWczytajWybraneMarginesy(const QString &key, MarginTexts &texts);
@@ -36,9 +52,9 @@ bool restoreDefaultMarginPresets();
 bool marginPresetNameAllowed(const QString &name);
 
 // The preset named `requested`, or with "" the one the print dialog would
-// show (the remembered one, else the first); nullopt and the problem when
-// there is none or its values are not usable.
-std::optional<MarginPreset> chosenPreset(const QString &requested, QString &problem);
+// show for the first `pageCount` pages of a document lying that way;
+// nullopt and the problem when there is none or its values are not numbers.
+std::optional<MarginPreset> chosenPreset(const QString &requested, int pageCount, bool portrait, QString &problem);
 
 
 } // namespace krevol

@@ -1,6 +1,7 @@
 #include "PdfFileTarget.h"
 
 #include "render/PrintGeometry.h"
+#include "system/SideFileDevice.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -20,11 +21,10 @@ PdfFileTarget::~PdfFileTarget()
 QPagedPaintDevice *PdfFileTarget::beginJob(const SheetSetup &setup, const QString &title, QString &problem)
 {
     abortJob();
-    m_file = std::make_unique<QSaveFile>(m_path);
-    m_file->setDirectWriteFallback(false);
+    m_file = std::make_unique<SideFileDevice>(m_path);
     if (!m_file->open(QIODevice::WriteOnly)) {
-        problem = QStringLiteral("nie można utworzyć pliku ") + m_path + QStringLiteral(" (") + m_file->errorString()
-            + QLatin1Char(')');
+        problem = QStringLiteral("nie można utworzyć pliku ") + m_path + QStringLiteral("\nKod błędu: ")
+            + QString::number(m_file->error());
         m_file.reset();
         return nullptr;
     }
@@ -42,21 +42,19 @@ bool PdfFileTarget::endJob(QString &problem)
 {
     if (!m_file)
         return false;
-    m_writer.reset(); // the painter has ended: the PDF is complete in the file
-    const bool committed = m_file->commit();
+    m_writer.reset(); // the painter has ended: the whole PDF has gone to the device
+    const FileResult committed = m_file->commit();
     if (!committed)
-        problem = QStringLiteral("nie można zapisać pliku ") + m_path + QStringLiteral(" (") + m_file->errorString()
-            + QLatin1Char(')');
+        problem = QStringLiteral("nie można zapisać pliku ") + m_path + QStringLiteral("\nKod błędu: ")
+            + QString::number(committed.code);
     m_file.reset();
-    return committed;
+    return bool(committed);
 }
 
 void PdfFileTarget::abortJob()
 {
     m_writer.reset();
-    if (m_file)
-        m_file->cancelWriting();
-    m_file.reset();
+    m_file.reset(); // its side file goes with it
 }
 
 } // namespace krevol

@@ -1,16 +1,18 @@
 #pragma once
 // A print target that writes the job to a PDF file: the whole A4 sheet is
 // the page (no unprintable margin, so the offset is 0). The file is written
-// beside its target and renamed into place only when complete, so a failed
-// or cancelled job never leaves a half-written PDF.
+// beside its target and renamed into place only when every byte of it was
+// written and synced, so a failed or cancelled job (a full disk among them)
+// leaves the old file as it was.
 #include "PrintTarget.h"
 
-#include <QSaveFile>
 #include <memory>
 
 class QPdfWriter;
 
 namespace krevol {
+
+class SideFileDevice;
 
 class PdfFileTarget : public PrintTarget
 {
@@ -28,7 +30,7 @@ public:
 private:
     QString m_path;
     QString m_creator;
-    std::unique_ptr<QSaveFile> m_file;
+    std::unique_ptr<SideFileDevice> m_file;
     std::unique_ptr<QPdfWriter> m_writer;
 };
 

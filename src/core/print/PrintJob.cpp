@@ -34,7 +34,7 @@ struct JobProgress
 // One job: the given pages (0 and/or 1) of each document in `order`, each
 // page on its own sheet side.
 bool printJob(PrintTarget &target, PrintDocuments &documents, const PrintRequest &request, const SheetSetup &setup,
-              std::initializer_list<int> pageIndexes, const QList<int> &order, JobProgress &progress)
+              const QList<int> &pageIndexes, const QList<int> &order, JobProgress &progress)
 {
     QString problem;
     QPagedPaintDevice *device = target.beginJob(setup, request.title, problem);
@@ -88,7 +88,29 @@ bool printJob(PrintTarget &target, PrintDocuments &documents, const PrintRequest
     return true;
 }
 
+// The pages (0, 1) of each document that the job prints.
+QList<int> printedPages(const PrintRequest &request)
+{
+    if (request.sides == PrintSides::SecondOnly)
+        return request.pageCount > 1 ? QList<int>{1} : QList<int>{};
+    if (request.sides == PrintSides::FirstOnly || request.pageCount == 1)
+        return {0};
+    return {0, 1};
+}
+
 } // namespace
+
+QString turnOverMessage(const PrintRequest &request, int documentCount)
+{
+    if (!request.turnOverMessage.isEmpty())
+        return request.turnOverMessage;
+    return documentCount > 1 ? kTurnOverStackMessage : kTurnOverMessage;
+}
+
+bool turnsSheetsOver(const PrintTarget &target, const PrintRequest &request)
+{
+    return printedPages(request).size() == 2 && !(request.duplex && target.canPrintDuplex());
+}
 
 bool DrawnDocument::portrait() const
 {
@@ -103,6 +125,19 @@ bool runPrintJob(PrintTarget &target, const PageSurfaces &pages, const PrintRequ
 
 bool runPrintJob(PrintTarget &target, PrintDocuments &documents, const PrintRequest &request, PrintProgress *watcher)
 {
+    const QList<int> pages = printedPages(request);
+    if (pages.isEmpty()) {
+        reportPrintFailure(target.name(), QStringLiteral("dokument ma tylko jedną stronę"));
+        return false;
+    }
+    // Nothing reaches the paper through a preset that would misplace it.
+    const QString unfit = presetProblemForPages(request.preset, pages,
+                                                request.anyOrientation ? std::nullopt
+                                                                       : std::optional<bool>(documents.portrait()));
+    if (!unfit.isEmpty()) {
+        reportError(unfit);
+        return false;
+    }
     if (!request.overflows.isEmpty()) {
         Prompter &prompter = runtime::prompter();
         if (!request.interactive)
@@ -121,11 +156,13 @@ bool runPrintJob(PrintTarget &target, PrintDocuments &documents, const PrintRequ
         return true;
     SheetSetup setup{documents.portrait(), request.duplex};
     JobProgress progress{watcher, 0, int(order.size())};
-    if (request.pageCount == 1) {
+    if (pages.size() == 1) {
         setup.duplex = false;
-        return printJob(target, documents, request, setup, {0}, order, progress);
+        if (pages.first() == 1 && request.secondPages == SecondPagesOrder::Reversed)
+            std::reverse(order.begin(), order.end());
+        return printJob(target, documents, request, setup, pages, order, progress);
     }
-    if (setup.duplex && !target.canPrintDuplex()) {
+    if (setup.duplex && turnsSheetsOver(target, request)) {
         // Printing one side only would waste the form: the pages go as two
         // jobs with the sheet turned over by hand, and the user is told why.
         reportWarning(QStringLiteral("Drukarka ") + target.name()
@@ -139,12 +176,13 @@ bool runPrintJob(PrintTarget &target, PrintDocuments &documents, const PrintRequ
     progress.total = 2 * int(order.size());
     if (!printJob(target, documents, request, setup, {0}, order, progress))
         return false;
-    if (request.interactive)
-        runtime::prompter().message(!request.turnOverMessage.isEmpty() ? request.turnOverMessage
-                                    : order.size() > 1              ? kTurnOverStackMessage
-                                                                    : kTurnOverMessage,
-                                    kTurnOverCaption,
+    if (request.waitForTurnOver) {
+        if (!request.waitForTurnOver(turnOverMessage(request, int(order.size()))))
+            return false;
+    } else if (request.interactive) {
+        runtime::prompter().message(turnOverMessage(request, int(order.size())), kTurnOverCaption,
                                     MessageIcon::Warning, MessageButtons::Ok);
+    }
     if (request.secondPages == SecondPagesOrder::Reversed)
         std::reverse(order.begin(), order.end());
     return printJob(target, documents, request, setup, {1}, order, progress);

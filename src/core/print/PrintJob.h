@@ -5,6 +5,7 @@
 #include "render/MarginPresets.h"
 
 #include <QString>
+#include <functional>
 
 namespace krevol {
 
@@ -16,6 +17,10 @@ class PrintTarget;
 // Without duplex a batch prints every first page, then, once the stack is
 // turned over, every second page in this order.
 enum class SecondPagesOrder { Same, Reversed };
+
+// The sides a job prints: both, or only the first or only the second pages
+// (a one-sided printer's stack printed by two commands, turned over between).
+enum class PrintSides { Both, FirstOnly, SecondOnly };
 
 struct PrintRequest
 {
@@ -33,6 +38,14 @@ struct PrintRequest
     // What the user is asked to turn over between two jobs; "" for a
     // certificate (or a stack of them). A sheet that is not one says so.
     QString turnOverMessage;
+    PrintSides sides = PrintSides::Both;
+    // The alignment sheet measures whatever rectangles the preset has; a
+    // document's pages must lie in the preset as the pages do.
+    bool anyOrientation = false;
+    // Where set, waits between the two jobs instead of the message box until
+    // the user has turned the sheets over (the command line at a terminal);
+    // false stops the print before the second job.
+    std::function<bool(const QString &message)> waitForTurnOver;
 };
 
 inline const QString kTurnOverMessage =
@@ -44,8 +57,17 @@ inline const QString kTurnOverCaption = QStringLiteral("Alert");
 // The report of a job that could not be printed: log entry and error box.
 void reportPrintFailure(const QString &printerName, const QString &reason);
 
-// Prints the pages. Texts that would be cut are asked about first (No
-// prints nothing). With duplex one job of both pages, a single page in one
+// What the user is asked to turn over between the two jobs of a print of
+// `documentCount` documents.
+QString turnOverMessage(const PrintRequest &request, int documentCount);
+// Whether the print goes as two jobs, the sheets turned over by hand between
+// them: both sides of a two-page document without duplex, or on a target
+// that cannot print both sides.
+bool turnsSheetsOver(const PrintTarget &target, const PrintRequest &request);
+
+// Prints the pages. A preset that cannot print the job's pages (see
+// presetProblemForPages) is refused first, then texts that would be cut are
+// asked about (No prints nothing). With duplex one job of both pages, a single page in one
 // job (a landscape one 200 pixels narrower and 20 shorter), two pages without
 // duplex in two jobs with the turn-over message between them. A target that
 // cannot print both sides is said so and gets the two jobs. Every failure is

@@ -140,8 +140,13 @@ std::optional<MarginPreset> presetFromMarks(const MarginPreset &printed, const Q
     }
     MarginPreset corrected;
     corrected.pages = {correctedPage(printed.pages[0], *first), correctedPage(printed.pages[1], *second)};
-    // The result must itself be a preset the print job accepts.
-    return marginPresetFromTexts(name, marginTextsOf(corrected), problem);
+    // The result must itself be a preset the alignment sheet's job accepts.
+    std::optional<MarginPreset> result = marginPresetFromTexts(name, marginTextsOf(corrected), problem);
+    if (result)
+        problem = presetProblemForPages(*result, {0, 1}, std::nullopt);
+    if (!problem.isEmpty())
+        return std::nullopt;
+    return result;
 }
 
 MarginTexts marginTextsOf(const MarginPreset &preset)

@@ -43,6 +43,21 @@ QString MarginPresetFile::chooseName(const QString &remembered) const
     return all.contains(remembered) ? remembered : all.first();
 }
 
+QString MarginPresetFile::chooseName(const QString &remembered, int pageCount, bool portrait) const
+{
+    const auto fits = [&](const QString &name) {
+        const std::optional<MarginPreset> values = preset(name);
+        return values && presetFitsPages(*values, pageCount, portrait);
+    };
+    const QStringList all = names();
+    if (all.contains(remembered) && fits(remembered))
+        return remembered;
+    for (const QString &name : all)
+        if (fits(name))
+            return name;
+    return chooseName(remembered);
+}
+
 std::optional<QStringList> MarginPresetFile::valueTexts(const QString &name) const
 {
     return valueTextsForKey(QLatin1Char('<') + name + QLatin1Char('>'));
@@ -106,16 +121,45 @@ std::optional<MarginPreset> marginPresetFromTexts(const QString &name, const Mar
         int *const edges[] = {&page.left, &page.right, &page.top, &page.bottom};
         *edges[i % 4] = value;
     }
-    for (int page = 0; page < 2; ++page) {
-        const PageMargins &m = preset.pages[page];
-        if (m.left >= m.right || m.top >= m.bottom) {
-            problem = prefix + QStringLiteral("na stronie %1 lewa krawędź musi leżeć przed prawą, "
-                                              "a górna nad dolną.")
-                                   .arg(page + 1);
-            return std::nullopt;
-        }
-    }
     return preset;
+}
+
+QString presetProblemForPages(const MarginPreset &preset, const QList<int> &pages, std::optional<bool> portrait)
+{
+    for (const int page : pages) {
+        const PageMargins &m = preset.pages.at(page);
+        if (m.left >= m.right || m.top >= m.bottom)
+            return QStringLiteral("Ustawienia marginesów \"") + preset.name
+                + QStringLiteral("\" są nieprawidłowe:\nna stronie %1 lewa krawędź musi leżeć przed prawą, "
+                                 "a górna nad dolną.")
+                      .arg(page + 1);
+        const int width = m.right - m.left;
+        const int height = m.bottom - m.top;
+        if (!portrait || (*portrait ? width <= height : width >= height))
+            continue;
+        const QString made = *portrait ? QStringLiteral("poziomej") : QStringLiteral("pionowej");
+        const QString printed = *portrait ? QStringLiteral("pionowa") : QStringLiteral("pozioma");
+        const QString wanted = *portrait ? QStringLiteral("pionowej") : QStringLiteral("poziomej");
+        // The name goes in last: a "%" in it is no place marker.
+        return QStringLiteral("Ustawienia marginesów \"") + preset.name
+            + QStringLiteral("\" są dla strony %1, a drukowana strona jest %2:\n"
+                             "na stronie %3 wydruk ma %4 × %5 mm (szerokość × wysokość).\n"
+                             "Wybierz ustawienia dla strony %6.")
+                  .arg(made, printed)
+                  .arg(page + 1)
+                  .arg(width)
+                  .arg(height)
+                  .arg(wanted);
+    }
+    return QString();
+}
+
+bool presetFitsPages(const MarginPreset &preset, int pageCount, bool portrait)
+{
+    QList<int> pages;
+    for (int page = 0; page < pageCount && page < 2; ++page)
+        pages << page;
+    return presetProblemForPages(preset, pages, portrait).isEmpty();
 }
 
 } // namespace krevol

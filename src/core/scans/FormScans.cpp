@@ -4,9 +4,11 @@
 #include "system/ErrorReport.h"
 #include "system/FileOps.h"
 #include "system/Folders.h"
+#include "system/RegularFile.h"
 #include "system/Runtime.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <algorithm>
@@ -32,12 +34,12 @@ QString extensionOf(const QString &path)
     return QFileInfo(path).suffix().toLower();
 }
 
-QImage readPdfPage(const QString &path, QString &problem, int dpi)
+QImage readPdfPage(QIODevice &file, const QString &path, QString &problem, int dpi)
 {
     // A damaged file is told to the user in one sentence; the renderer's own
     // diagnostics would only clutter the console.
     Poppler::setDebugErrorFunction([](const QString &, const QVariant &) {}, QVariant());
-    const std::unique_ptr<Poppler::Document> document = Poppler::Document::load(path);
+    const std::unique_ptr<Poppler::Document> document = Poppler::Document::load(&file);
     if (!document || document->isLocked()) {
         problem = QStringLiteral("Nie można odczytać pliku PDF ze skanem:\n") + path;
         return {};
@@ -107,13 +109,15 @@ QString scanFilePath(const ScanSlot &slot)
 
 QImage readScanImage(const QString &path, QString &problem, int pdfDpi)
 {
-    if (!fileExists(path)) {
-        problem = QStringLiteral("Nie znaleziono pliku skanu:\n") + path;
+    // Opened once, without waiting: a FIFO or a device is refused by name.
+    QFile file;
+    if (const RegularFileResult opened = openRegularFile(file, path); !opened) {
+        problem = opened.problem.isEmpty() ? QStringLiteral("Nie znaleziono pliku skanu:\n") + path : opened.problem;
         return {};
     }
     if (extensionOf(path) == QLatin1String("pdf"))
-        return readPdfPage(path, problem, pdfDpi);
-    QImageReader reader(path);
+        return readPdfPage(file, path, problem, pdfDpi);
+    QImageReader reader(&file, extensionOf(path).toLatin1());
     const QImage image = reader.read();
     if (image.isNull())
         problem = QStringLiteral("Nie można odczytać obrazu skanu:\n") + path;

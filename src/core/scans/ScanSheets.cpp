@@ -38,7 +38,7 @@ ScanSheets scanSheetsFor(const ScanPreviewSettings &settings, int catalogueIndex
     if (!any)
         return result;
     QString reason;
-    const std::optional<MarginPreset> preset = chosenPreset(settings.presetName, reason);
+    const std::optional<MarginPreset> preset = chosenPreset(settings.presetName, document.pageCount, document.portrait, reason);
     if (!preset) {
         if (problem)
             *problem = reason;

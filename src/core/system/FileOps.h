@@ -45,6 +45,19 @@ AppendResult appendFileDurably(const QString &path, const QByteArray &bytes);
 // failed folder sync after the rename excepted: then the new content is in
 // place but perhaps not yet on the disk).
 FileResult replaceFileDurably(const QString &source, const QString &target);
+// A new side file beside `target` ("<target>.~zapis.XXXXXX") for content that is
+// then put in place by replaceFileDurably, made as the writers above make
+// theirs: with the mode of the file it replaces, and its owner and group
+// where the user may set them. A target the user may not write gets none
+// (EACCES). `fd` is -1 and `code` tells why when there is none.
+struct SideFile
+{
+    int fd = -1;
+    QString path;
+    int code = 0;
+    bool replaces = false; // a target exists
+};
+SideFile createSideFile(const QString &target);
 FileResult renameFile(const QString &source, const QString &target); // replaces the target
 FileResult removeFile(const QString &path);
 FileResult makeDirectory(const QString &path); // one level; the parent must exist

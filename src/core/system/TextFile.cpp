@@ -2,6 +2,7 @@
 
 #include "Cp1250.h"
 #include "FileOps.h"
+#include "RegularFile.h"
 
 #include <cerrno>
 
@@ -11,12 +12,10 @@ TextLineReader::TextLineReader(const QString &path) : m_path(path), m_file(path)
 
 bool TextLineReader::open()
 {
-    errno = 0;
-    if (!m_file.open(QIODevice::ReadOnly)) {
-        m_errorCode = lastSystemErrorCode(m_path);
-        return false;
-    }
-    return true;
+    // Only a regular file: a FIFO or a device in its place would never end.
+    const RegularFileResult opened = openRegularFile(m_file, m_path);
+    m_errorCode = opened.code;
+    return opened.ok;
 }
 
 bool TextLineReader::atEnd() const

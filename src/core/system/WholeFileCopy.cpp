@@ -1,10 +1,13 @@
 // Replacing a file whole: the copy that saves the data file, and every
 // other writer that puts a whole new content in place.
 #include "FileOps.h"
+#include "RegularFile.h"
+#include "SideFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <cerrno>
 #ifdef Q_OS_UNIX
@@ -88,36 +91,62 @@ bool cannotCreateHere(int code)
     return code == EACCES || code == EPERM;
 }
 
+// What a killed save of the same target left behind goes when a new one starts.
+void removeStaleSideFilesOf(const QString &target, int ownSide)
+{
+    const QFileInfo info(target);
+    const QString name = info.fileName();
+    removeStaleSideFiles(info.absolutePath(), [&](const QString &targetName) { return targetName == name; }, ownSide);
+}
+
 } // namespace
+
+SideFile createSideFile(const QString &target)
+{
+    SideFile result;
+    const QByteArray targetPath = QFile::encodeName(target);
+    struct stat old {};
+    result.replaces = ::stat(targetPath.constData(), &old) == 0;
+    if (result.replaces && !isWritableByUser(target)) {
+        result.code = EACCES; // another owner's protected file is not replaced
+        return result;
+    }
+    QByteArray side = sideFileTemplate(targetPath);
+    const int fd = ::mkstemp(side.data());
+    if (fd < 0) {
+        result.code = errno;
+        return result;
+    }
+    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    holdSideFile(fd);
+    removeStaleSideFilesOf(target, fd);
+    if (result.replaces) {
+        // The owner and group come back where the user may set them; a
+        // group of the user's own is allowed when the owner is not.
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0)
+            (void)::fchown(fd, uid_t(-1), old.st_gid);
+    }
+    ::fchmod(fd, result.replaces ? (old.st_mode & 07777) : newFileMode());
+    result.fd = fd;
+    result.path = QFile::decodeName(side);
+    return result;
+}
 
 FileResult writeFileAtomically(const QString &target, const QByteArray &bytes, bool *inPlace)
 {
     if (inPlace)
         *inPlace = false;
     const QByteArray targetPath = QFile::encodeName(target);
-    struct stat old {};
-    const bool exists = ::stat(targetPath.constData(), &old) == 0;
-    if (exists && !isWritableByUser(target))
-        return {false, EACCES}; // another owner's protected file is not replaced
-
-    QByteArray side = targetPath + ".XXXXXX";
-    const int fd = ::mkstemp(side.data());
-    if (fd < 0) {
-        const int code = errno;
-        if (inPlace && exists && cannotCreateHere(code)) {
+    const SideFile sideFile = createSideFile(target);
+    if (sideFile.fd < 0) {
+        if (inPlace && sideFile.replaces && cannotCreateHere(sideFile.code) && isWritableByUser(target)) {
             *inPlace = true;
             return writeInPlace(targetPath, bytes);
         }
-        return {false, code};
+        return {false, sideFile.code};
     }
-    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
-    if (exists) {
-        // The owner and group come back where the user may set them; a
-        // group of the user's own is allowed when the owner is not.
-        if (::fchown(fd, old.st_uid, old.st_gid) != 0)
-            (void)::fchown(fd, uid_t(-1), old.st_gid);
-    }
-    ::fchmod(fd, exists ? (old.st_mode & 07777) : newFileMode());
+    const int fd = sideFile.fd;
+    const QByteArray side = QFile::encodeName(sideFile.path);
     const int code = writeAllAndSync(fd, bytes);
     const int closed = ::close(fd) == 0 ? 0 : errno;
     if (code != 0 || closed != 0) {
@@ -128,7 +157,7 @@ FileResult writeFileAtomically(const QString &target, const QByteArray &bytes, b
         const int renameCode = errno;
         ::unlink(side.constData());
         // A folder whose sticky bit guards the other owner's file.
-        if (inPlace && exists && cannotCreateHere(renameCode)) {
+        if (inPlace && sideFile.replaces && cannotCreateHere(renameCode)) {
             *inPlace = true;
             return writeInPlace(targetPath, bytes);
         }
@@ -156,11 +185,13 @@ FileResult createExclusively(const QByteArray &target, const QByteArray &bytes)
 FileResult writeNewFileAtomically(const QString &target, const QByteArray &bytes)
 {
     const QByteArray targetPath = QFile::encodeName(target);
-    QByteArray side = targetPath + ".XXXXXX";
+    QByteArray side = sideFileTemplate(targetPath);
     const int fd = ::mkstemp(side.data());
     if (fd < 0)
         return {false, errno};
     ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    holdSideFile(fd);
+    removeStaleSideFilesOf(target, fd);
     ::fchmod(fd, newFileMode());
     const int code = writeAllAndSync(fd, bytes);
     const int closed = ::close(fd) == 0 ? 0 : errno;
@@ -265,6 +296,20 @@ FileResult replaceFileDurably(const QString &source, const QString &target)
     return renameFile(source, target);
 }
 
+SideFile createSideFile(const QString &target)
+{
+    SideFile result;
+    result.replaces = QFileInfo::exists(target);
+    QTemporaryFile side(QFile::decodeName(sideFileTemplate(QFile::encodeName(target))));
+    side.setAutoRemove(false);
+    if (!side.open()) {
+        result.code = lastSystemErrorCode(target);
+        return result;
+    }
+    result.path = side.fileName(); // opened again by name
+    return result;
+}
+
 FileResult writeNewFileAtomically(const QString &target, const QByteArray &bytes)
 {
     QFile out(target);
@@ -301,13 +346,11 @@ FileResult copyFileAtomically(const QString &source, const QString &target, bool
 {
     if (inPlace)
         *inPlace = false;
-    QFile in(source);
-    errno = 0;
-    if (!in.open(QIODevice::ReadOnly))
-        return {false, lastSystemErrorCode(source)};
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFile::NoError)
-        return {false, lastSystemErrorCode(source)};
+    // The source is read only when it is a regular file: a FIFO would never end.
+    QByteArray bytes;
+    const RegularFileResult read = readRegularFile(source, bytes);
+    if (!read)
+        return read;
     return writeFileAtomically(target, bytes, inPlace);
 }
 

@@ -40,7 +40,7 @@ const ProgramUsage &commandLineToolUsage()
     static const ProgramUsage usage{
         QStringLiteral("krevol-przys-cli"),
         QStringLiteral("świadectwa i arkusze ocen klasy z wiersza poleceń"),
-        {QStringLiteral("Polecenia robią to samo co okno programu Krevol – Szkoła Zawodowa, bez otwierania okna: "
+        {QStringLiteral("Polecenia robią to samo co okno programu Krevol - Szkoła Zawodowa, bez otwierania okna: "
                         "rysują i drukują dokumenty uczniów z pliku klasy (.kbrp), sprawdzają, czy teksty mieszczą się "
                         "na formularzu, drukują arkusz wyrównania drukarki, importują uczniów i wypisują kopie "
                         "zapasowe."),
@@ -59,8 +59,8 @@ const ProgramUsage &commandLineToolUsage()
                             "zostanie wydrukowany z wybranymi ustawieniami marginesów.")},
             {QStringLiteral("print"), {},
              {QStringLiteral("PLIK.kbrp"), QStringLiteral("--student UCZEŃ"), QStringLiteral("--document N"),
-              QStringLiteral("--printer DRUKARKA"), QStringLiteral("[--preset NAZWA]"), QStringLiteral("[--duplex]"),
-              QStringLiteral("[--cross-out]"), QStringLiteral("[--data-only]")},
+              QStringLiteral("--printer DRUKARKA"), QStringLiteral("[--preset NAZWA]"),
+              QStringLiteral("[--duplex | --side 1|2]"), QStringLiteral("[--cross-out]"), QStringLiteral("[--data-only]")},
              QStringLiteral("Drukuje dokument ucznia na drukarce dokładnie tak, jak okno drukowania; kończy się "
                             "kodem 0 tylko wtedy, gdy drukarka przyjęła każde zadanie.")},
             {QStringLiteral("printers"), {}, {},
@@ -68,8 +68,8 @@ const ProgramUsage &commandLineToolUsage()
             {QStringLiteral("batch"), {},
              {QStringLiteral("PLIK.kbrp"), QStringLiteral("--document N"),
               QStringLiteral("(--out KLASA.pdf | --printer DRUKARKA)"), QStringLiteral("[--students UCZEŃ,UCZEŃ…]"),
-              QStringLiteral("[--preset NAZWA]"), QStringLiteral("[--duplex]"), QStringLiteral("[--cross-out]"),
-              QStringLiteral("[--data-only]")},
+              QStringLiteral("[--preset NAZWA]"), QStringLiteral("[--duplex | --side 1|2]"),
+              QStringLiteral("[--reverse-second-pages]"), QStringLiteral("[--cross-out]"), QStringLiteral("[--data-only]")},
              QStringLiteral("Drukuje jeden dokument wszystkich uczniów klasy (albo tylko wymienionych) w jednym "
                             "zadaniu, w kolejności z drzewa programu.")},
             {QStringLiteral("check"), {},
@@ -119,16 +119,23 @@ const ProgramUsage &commandLineToolUsage()
              QStringLiteral("Wykreśla puste pola, jak pole „Wykreskuj puste pola” w oknie programu.")},
             {QStringLiteral("--preset"), QStringLiteral("NAZWA"), ValueKind::Text,
              QStringLiteral("Ustawienia marginesów z pliku marginesy.set (domyślnie te, które pokazałoby okno "
-                            "drukowania); w poleceniu preset-from-marks te, z którymi wydrukowano arkusz "
-                            "wyrównania.")},
+                            "drukowania: ostatnio wybrane dla stron pionowych albo, dla strony poziomej, jej własne); "
+                            "w poleceniu preset-from-marks te, z którymi wydrukowano arkusz wyrównania.")},
             {QStringLiteral("--on-scan"), {}, ValueKind::None,
              QStringLiteral("Plik PNG pokazuje stronę na skanie czystego formularza (kartka A4, 100 dpi), w miejscu, "
                             "w którym położy ją drukarka z wybranymi ustawieniami marginesów.")},
             {QStringLiteral("--printer"), QStringLiteral("DRUKARKA"), ValueKind::Printer,
              QStringLiteral("Nazwa drukarki, tak jak wypisuje ją polecenie printers.")},
             {QStringLiteral("--duplex"), {}, ValueKind::None,
-             QStringLiteral("Obie strony na jednym arkuszu (druk dwustronny drukarki); bez tej opcji strony idą "
-                            "jako dwa zadania, jedno po drugim.")},
+             QStringLiteral("Obie strony na jednym arkuszu (druk dwustronny drukarki). Bez tej opcji (albo na "
+                            "drukarce jednostronnej) najpierw idą pierwsze strony, a drugie dopiero po odwróceniu "
+                            "kartek i naciśnięciu Enter; polecenie bez terminala odmawia takiego druku.")},
+            {QStringLiteral("--side"), QStringLiteral("1|2"), ValueKind::Choice,
+             QStringLiteral("Tylko pierwsze (1) albo tylko drugie (2) strony kartek: dwustronny druk dwoma "
+                            "poleceniami, drugim po odwróceniu kartek.")},
+            {QStringLiteral("--reverse-second-pages"), {}, ValueKind::None,
+             QStringLiteral("Drugie strony w odwrotnej kolejności, jak „Drugie strony: Odwrotna kolejność” w oknie "
+                            "drukowania.")},
             {QStringLiteral("--data-only"), {}, ValueKind::None,
              QStringLiteral("Drukuje tylko dane, bez stałych tekstów, linii, godła i miejsca na pieczęć: na "
                             "formularze, które mają je już wydrukowane.")},
@@ -157,7 +164,7 @@ const ProgramUsage &windowProgramUsage()
     static const ProgramUsage usage{
         QStringLiteral("krevol-przys"),
         QStringLiteral("świadectwa i arkusze ocen szkoły przysposabiającej do pracy"),
-        {QStringLiteral("Krevol – Szkoła Zawodowa prowadzi plik każdej klasy (.kbrp): uczniów oraz treść ich "
+        {QStringLiteral("Krevol - Szkoła Zawodowa prowadzi plik każdej klasy (.kbrp): uczniów oraz treść ich "
                         "świadectw i arkuszy ocen, i drukuje je na urzędowych formularzach. Instrukcja obsługi "
                         "otwiera się klawiszem F1 albo z menu „Pomoc”."),
          QStringLiteral("Przy pierwszym uruchomieniu program zakłada folder roboczy "

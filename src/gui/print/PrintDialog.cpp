@@ -133,16 +133,16 @@ bool TFDrukuj::bFunWczytajListeUstawienMarginesow()
 {
     m_filling = true;
     MarginesyComboBox->clear();
-    const std::optional<QStringList> names = readMarginPresetNames();
-    if (!names) {
+    // Portrait pages and the landscape page each come up with their own
+    // remembered preset, never with one that would misplace them.
+    const std::optional<MarginPresetChoice> presets = readMarginPresetChoice(m_pageCount, m_portrait);
+    if (!presets) {
         m_filling = false;
         return false;
     }
-    MarginesyComboBox->addItems(*names);
-    if (!names->isEmpty()) {
-        const int remembered = names->indexOf(strFunWczytajDanaZPlikuUstawien(settings::kMargins));
-        MarginesyComboBox->setCurrentIndex(remembered >= 0 ? remembered : 0);
-    }
+    MarginesyComboBox->addItems(presets->names);
+    if (!presets->names.isEmpty())
+        MarginesyComboBox->setCurrentIndex(int(presets->names.indexOf(presets->shown)));
     m_filling = false;
     MarginesyComboBoxChange();
     return true;
@@ -154,7 +154,7 @@ void TFDrukuj::MarginesyComboBoxChange()
         return;
     const QString name = MarginesyComboBox->currentText();
     if (bFunWczytajWybraneMarginesy(QLatin1Char('<') + name + QLatin1Char('>')))
-        bFunZapiszDanaDoPlikuUstawien(settings::kMargins, name);
+        rememberMarginPreset(name, marginTexts(), m_pageCount, m_portrait);
 }
 
 bool TFDrukuj::bFunWczytajWybraneMarginesy(const QString &key)

@@ -7,6 +7,7 @@
 #include "documents/DocumentDefinition.h"
 #include "system/Cp1250.h"
 #include "system/FileOps.h"
+#include "system/RegularFile.h"
 #include "system/TextFile.h"
 
 #include <QFile>
@@ -78,9 +79,9 @@ public:
         const QString path = m_target.workingCopyPath();
         QByteArray bytes;
         if (fileExists(path)) {
-            QFile old(path);
-            if (!old.open(QIODevice::ReadOnly)) {
-                fail(lastSystemErrorCode(path));
+            QFile old;
+            if (const RegularFileResult opened = openRegularFile(old, path); !opened) {
+                fail(opened.code);
                 return;
             }
             bytes = old.readAll() + missingLineEnd(path);
@@ -124,8 +125,10 @@ bool StudentImportFile::load(const QString &path)
     m_keys.clear();
     m_rows.clear();
     m_classList = isClassListPath(path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    const RegularFileResult opened = openRegularFile(file, path);
+    m_problem = opened.problem;
+    if (!opened)
         return false;
     if (!m_classList) {
         m_keys = dlmStudentKeys(file);
@@ -147,8 +150,8 @@ bool StudentImportFile::importInto(int index, StudentModel &student) const
         fillStudentFromRow(m_rows.at(index), student);
         return true;
     }
-    QFile file(m_path);
-    return file.open(QIODevice::ReadOnly) && dlmImportStudent(file, m_keys.at(index), student);
+    QFile file;
+    return openRegularFile(file, m_path) && dlmImportStudent(file, m_keys.at(index), student);
 }
 
 ImportSummary StudentImportFile::importAll(Session &session, const QStringList &onlyKeys) const
@@ -172,8 +175,8 @@ ImportSummary StudentImportFile::importAll(Session &session, const QStringList &
             collector.take(row.line);
         }
     } else {
-        QFile file(m_path);
-        if (!file.open(QIODevice::ReadOnly)) {
+        QFile file;
+        if (!openRegularFile(file, m_path)) {
             summary.errors << QStringLiteral("nie można odczytać pliku ") + m_path;
             return summary;
         }

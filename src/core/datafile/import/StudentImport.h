@@ -34,6 +34,9 @@ public:
     // cannot be read. A ".csv" name is a class list, anything else a ".dlm"
     // file.
     bool load(const QString &path);
+    // Why the last load refused the file when it is no regular file (a FIFO,
+    // a folder, a device), naming it; "" otherwise.
+    const QString &problem() const { return m_problem; }
     const QString &path() const { return m_path; }
     const QStringList &keys() const { return m_keys; }
     bool isClassList() const { return m_classList; }
@@ -50,6 +53,7 @@ public:
 
 private:
     QString m_path;
+    QString m_problem;
     QStringList m_keys;
     bool m_classList = false;
     QList<ClassListRow> m_rows; // a class list's rows, one per listed key
