@@ -9,7 +9,7 @@ packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libqt6svg6-dev libcups2
           fontconfig fonts-liberation fonts-liberation2 fonts-dejavu-core
           xvfb xauth imagemagick poppler-utils xdotool
           qt6-translations-l10n desktop-file-utils
-          libssl-dev openssl python3 libpoppler-qt6-dev
+          libsodium-dev openssl python3 libpoppler-qt6-dev
           dpkg-dev file lintian appstream man-db debootstrap)
 missing=()
 for p in "${packages[@]}"; do

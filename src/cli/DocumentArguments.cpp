@@ -97,6 +97,8 @@ int fillDocument(Session &session, const DocumentArguments &request)
     if (!fileExists(request.dataFile) || !probe.open())
         return fail(QStringLiteral("Nie można odczytać pliku: ") + request.dataFile);
     probe.close();
+    if (const int tooLong = firstLineTooLong(request.dataFile))
+        return fail(lineTooLongText(tooLong, request.dataFile));
     session.setWorkingCopyPath(request.dataFile);
     if (!StudentStore(session).bFunWczytajUcznia(request.studentKey))
         return fail(QStringLiteral("Brak ucznia: ") + request.studentKey);

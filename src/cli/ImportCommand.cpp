@@ -44,14 +44,18 @@ int importCommand(const QStringList &arguments)
     Session session;
     session.setWorkingCopyPath(dataFile);
     session.workingCopyIsDataFile = true;
+    // Rows whose PESEL number fails its check are imported as they are and
+    // named below; only rows left out make the exit status 1.
     const ImportSummary summary = source.importAll(session, onlyKeys);
+    if (!summary.readProblem.isEmpty())
+        return fail(summary.readProblem + QStringLiteral("\nUczniowie nie zostali zaimportowani."), 1);
     if (summary.writeFailed)
         return fail(QStringLiteral("Błąd zapisu pliku: ") + dataFile + QStringLiteral("\nKod błędu: ")
                         + QString::number(summary.writeErrorCode),
                     1);
     std::fprintf(stdout, "%s\n", summary.message().toUtf8().constData());
-    for (const QString &error : summary.errors)
-        std::fprintf(stderr, "%s\n", error.toUtf8().constData());
+    for (const QString &row : summary.errors + summary.peselWarnings)
+        std::fprintf(stderr, "%s\n", row.toUtf8().constData());
     return summary.errors.isEmpty() ? 0 : 1;
 }
 

@@ -86,6 +86,9 @@ public:
     ScanPreviewSettings scanPreview;
     QString selectedItemName;
     PreviewViewport *viewport = nullptr;
+    // The user points at an item on the preview (a click or a drag): it is in
+    // view, so the highlight leaves the preview where it is, under the mouse.
+    bool previewScrollHeld = false;
     // The texts of the last render pass that are wider than their boxes.
     QList<TextOverflow> overflows;
 

@@ -1,5 +1,6 @@
 #include "ApplicationSetup.h"
 
+#include "WheelGuard.h"
 #include "system/Fonts.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@ void prepareApplication(QApplication &app)
     QApplication::setApplicationName(QStringLiteral("krevol-przys"));
     installQtPolishTranslations(app);
     installFontSubstitutions();
+    installWheelGuard(app);
 }
 
 bool installQtPolishTranslations(QApplication &app)

@@ -1,6 +1,7 @@
 #pragma once
 // What the desktop program sets on its application object before the first
-// window: its name, Qt's own Polish texts and the font substitutions.
+// window: its name, Qt's own Polish texts, the font substitutions and the
+// wheel that scrolls forms rather than changing their lists.
 #include <QString>
 
 class QApplication;

@@ -1,4 +1,5 @@
 #include "LogViewer.h"
+#include "FormOpening.h"
 
 #include "Accelerators.h"
 #include "system/Folders.h"
@@ -13,6 +14,7 @@ namespace krevol {
 TFLogi::TFLogi(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TFLogi"));
+    new FormOpening(this, [this] { FormShow(); });
     setWindowTitle(QStringLiteral("Logi programu"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     setFixedSize(818, 450);
@@ -26,12 +28,6 @@ TFLogi::TFLogi(QWidget *parent) : QDialog(parent)
     close->setGeometry(712, 416, 91, 25);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     giveAccelerators(this);
-}
-
-void TFLogi::showEvent(QShowEvent *event)
-{
-    FormShow();
-    QDialog::showEvent(event);
 }
 
 void TFLogi::FormShow()

@@ -13,9 +13,6 @@ public:
     explicit TFLogi(QWidget *parent = nullptr);
     QPlainTextEdit *RichEdit1 = nullptr;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void FormShow();
 };

@@ -134,6 +134,8 @@ private:
     void offerToSaveChanges();
     // What a failed open leaves: an empty, unnamed file.
     void leaveEmptyUnnamedFile();
+    // The working copy was deleted: no student is listed any more.
+    void forgetStudentList();
     void selectEntry(const QString &key, const QString &caption);
     void formatting(bool advanced);
 

@@ -82,13 +82,11 @@ void TFGlowna::NowyPlikToolButtonClick()
 
 void TFGlowna::vFunNowyPlik()
 {
-    m_buildingTree = true;
-    TreeView->clear();
-    m_buildingTree = false;
     setStatusPath(QString());
     m_fileLock.release();
     m_session.readOnly = false;
     bFunSkasujKopieRobocza();
+    forgetStudentList();
     m_session.clearForms({QStringLiteral("TFKlasa1"), QStringLiteral("TFKlasa2"), QStringLiteral("TFKoniec"),
                           QStringLiteral("TFDaneUcznia"), QStringLiteral("TFArkuszStr1"), QStringLiteral("TFArkuszStr1b"),
                           QStringLiteral("TFArkuszStr2"), QStringLiteral("TFArkuszStr2b"), QStringLiteral("TFArkuszStr3b"),
@@ -111,9 +109,15 @@ void TFGlowna::leaveEmptyUnnamedFile()
     // A failed open leaves an empty, unnamed file.
     setStatusPath(QString());
     bFunSkasujKopieRobocza();
-    m_buildingTree = true;
-    TreeView->clear();
-    m_buildingTree = false;
+    forgetStudentList();
+}
+
+void TFGlowna::forgetStudentList()
+{
+    // The working copy is gone: the list of students goes with it, so that
+    // nothing (the tree, printing for the whole class) offers a student of
+    // the file closed.
+    m_session.setStudentKeys({});
 }
 
 void TFGlowna::OtworzPlikToolButtonClick()

@@ -144,13 +144,7 @@ void TFGlowna::showCalibrationEditor(bool advanced)
 void TFGlowna::showImportDialog()
 {
     if (!m_importForm)
-        m_importForm = new TFImport(m_session, [this] {
-            // Shown without waiting, above the import dialog and usable while it stays open.
-            m_studentForm->setWindowModality(Qt::ApplicationModal);
-            m_studentForm->show();
-            m_studentForm->raise();
-            m_studentForm->activateWindow();
-        }, this);
+        m_importForm = new TFImport(m_session, m_studentForm, this);
     m_importForm->exec();
 }
 

@@ -1,4 +1,5 @@
 #include "ScanFormsDialog.h"
+#include "FormOpening.h"
 
 #include "Accelerators.h"
 #include "system/Runtime.h"
@@ -23,6 +24,7 @@ constexpr int kThumbnailPdfDpi = 24;
 TFSkany::TFSkany(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TFSkany"));
+    new FormOpening(this, [this] { FormShow(); });
     setWindowTitle(kScanCaption);
     auto *column = new QVBoxLayout(this);
     auto *hint = new QLabel(QStringLiteral("Skan czystego formularza (PNG, JPEG albo jednostronicowy PDF) całego "
@@ -61,12 +63,10 @@ TFSkany::TFSkany(QWidget *parent) : QDialog(parent)
     giveAccelerators(this);
 }
 
-void TFSkany::showEvent(QShowEvent *event)
+void TFSkany::FormShow()
 {
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        for (Row &row : m_rows)
-            showThumbnail(row);
+    for (Row &row : m_rows)
+        showThumbnail(row);
 }
 
 void TFSkany::showThumbnail(Row &row)

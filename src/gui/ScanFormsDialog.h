@@ -37,10 +37,9 @@ signals:
     // A scan was stored or removed: the preview is drawn again.
     void scansChanged();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
+    // Each opening shows the scans as they now are.
+    void FormShow();
     void showThumbnail(Row &row);
 
     QList<Row> m_rows;

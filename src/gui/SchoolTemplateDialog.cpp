@@ -1,4 +1,5 @@
 #include "SchoolTemplateDialog.h"
+#include "FormOpening.h"
 
 #include "Accelerators.h"
 #include "FormFont.h"
@@ -73,6 +74,7 @@ TFDaneSzkoly::TFDaneSzkoly(Session &session, QWidget *parent) : QDialog(parent),
 {
     const DocumentDefinition &definition = session.schoolTemplate().definition();
     setObjectName(definition.formName);
+    new FormOpening(this, [this] { FormShow(); });
     setWindowTitle(definition.formCaption);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(672, 677);
@@ -102,13 +104,6 @@ TFDaneSzkoly::TFDaneSzkoly(Session &session, QWidget *parent) : QDialog(parent),
     connect(OKButton, &QPushButton::clicked, this, &TFDaneSzkoly::OKButtonClick);
     connect(AnulujButton, &QPushButton::clicked, this, &TFDaneSzkoly::AnulujButtonClick);
     giveAccelerators(this);
-}
-
-void TFDaneSzkoly::showEvent(QShowEvent *event)
-{
-    if (!event->spontaneous())
-        FormShow();
-    QDialog::showEvent(event);
 }
 
 void TFDaneSzkoly::FormShow()

@@ -25,9 +25,6 @@ public:
     void OKButtonClick();
     void AnulujButtonClick();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void FormShow();
 

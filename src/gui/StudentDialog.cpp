@@ -2,9 +2,12 @@
 
 #include "Accelerators.h"
 #include "FieldRefusal.h"
+#include "FormOpening.h"
 #include "Session.h"
 #include "TypingLimit.h"
+#include "datafile/StudentBlock.h"
 #include "datafile/StudentStore.h"
+#include "documents/FieldLine.h"
 #include "documents/PeselCheck.h"
 #include "documents/SuggestionLists.h"
 #include "system/FileOps.h"
@@ -30,6 +33,7 @@ constexpr int kTop = 12;
 TFDaneUcznia::TFDaneUcznia(Session &session, QWidget *parent) : QDialog(parent), m_session(session)
 {
     setObjectName(QStringLiteral("TFDaneUcznia"));
+    m_opening = new FormOpening(this, [this] { FormShow(); });
     setWindowTitle(QStringLiteral("Dane ucznia"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(411, 323);
@@ -108,13 +112,26 @@ void TFDaneUcznia::showFieldsFromModel()
         setFieldText(it.key(), m_session.student().text(it.key()));
 }
 
+bool TFDaneUcznia::isOpen() const
+{
+    return m_opening->isOpen();
+}
+
+bool TFDaneUcznia::hasUnsavedChanges() const
+{
+    for (auto it = m_fields.cbegin(); it != m_fields.cend(); ++it)
+        if (fieldText(it.key()) != m_session.student().text(it.key()))
+            return true;
+    return false;
+}
+
 void TFDaneUcznia::writeFieldsToModel()
 {
     for (auto it = m_fields.cbegin(); it != m_fields.cend(); ++it)
         m_session.student().setText(it.key(), fieldText(it.key()));
 }
 
-void TFDaneUcznia::showEvent(QShowEvent *event)
+void TFDaneUcznia::FormShow()
 {
     m_session.student().keyWhenShown = m_session.student().composedKey();
     vFunWczytajMiasta();
@@ -123,7 +140,6 @@ void TFDaneUcznia::showEvent(QShowEvent *event)
                        birthYearSuggestions(runtime::clock().nowUtc().toLocalTime().date().year()));
     showFieldsFromModel();
     field(student::kSurname)->setFocus();
-    QDialog::showEvent(event);
 }
 
 void TFDaneUcznia::refillSuggestions(const QString &itemName, const QString &fileName, const QString &function)
@@ -166,6 +182,13 @@ bool TFDaneUcznia::checkFields()
     if (fieldText(student::kFirstName).isEmpty()) {
         refuse(QStringLiteral("Imię ucznia jest wymagane"), student::kFirstName);
         return false;
+    }
+    // "<" and ">" frame the student's key in the data file.
+    for (const QString &name : {student::kSurname, student::kFirstName}) {
+        if (!block::isStorableKey(oneLineValue(fieldText(name)))) {
+            refuse(QStringLiteral("Nazwisko i imię ucznia nie mogą zawierać znaków < ani >"), name);
+            return false;
+        }
     }
     if (fieldText(student::kGender).isEmpty()) {
         refuse(QStringLiteral("Płeć ucznia jest wymagana"), student::kGender);

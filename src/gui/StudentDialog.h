@@ -11,6 +11,7 @@ class QWidget;
 
 namespace krevol {
 
+class FormOpening;
 class Session;
 
 class TFDaneUcznia : public QDialog
@@ -27,12 +28,17 @@ public:
     void vFunWczytajMiasta();
     void vFunWczytajWoj();
 
+    // What every opening shows: the student data of the session, the town
+    // and voivodeship lists read again. The key when shown is taken here.
+    void FormShow();
+    // Opened and not finished yet (also while hidden or minimised).
+    bool isOpen() const;
+    // Whether a field differs from the student data it was filled from.
+    bool hasUnsavedChanges() const;
+
 signals:
     // Listing the students after a store failed: the open file's name is cleared.
     void studentListUnreadable();
-
-protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
     void OKButtonClick();
@@ -47,6 +53,7 @@ private:
 
     Session &m_session;
     QHash<QString, QWidget *> m_fields;
+    FormOpening *m_opening = nullptr;
 };
 
 } // namespace krevol

@@ -1,4 +1,5 @@
 #include "UpdateForm.h"
+#include "FormOpening.h"
 
 #include "Accelerators.h"
 #include "system/Settings.h"
@@ -20,6 +21,7 @@ TFAktualizacja::TFAktualizacja(std::function<void()> closeWithoutAsking, QWidget
     : QDialog(parent), m_closeWithoutAsking(std::move(closeWithoutAsking))
 {
     setObjectName(QStringLiteral("TFAktualizacja"));
+    new FormOpening(this, [this] { FormShow(); });
     setWindowTitle(QStringLiteral("Aktualizacja"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     setFont(formFont()); // the design's sizes are for the forms' small font
@@ -60,9 +62,8 @@ void TFAktualizacja::setVersions(const ProgramVersion &program, const ProgramVer
     NWersjaLabel->adjustSize();
 }
 
-void TFAktualizacja::showEvent(QShowEvent *event)
+void TFAktualizacja::FormShow()
 {
-    QDialog::showEvent(event);
     ZamknijButton->setEnabled(false);
     ZamknijButton->setText(QStringLiteral("Zamknij"));
     m_succeeded = false;

@@ -34,10 +34,9 @@ public:
 
     void reject() override; // no way out while the download runs
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
+    // Starts the download.
+    void FormShow();
     void downloadEnded(bool succeeded);
 
     std::function<void()> m_closeWithoutAsking;

@@ -1,7 +1,7 @@
 // What the calibration editor does to calibration files without its window:
 // the item lists of both modes, finding a record, reading number fields, the
-// move and size steps, the group buttons' states, group restyling and
-// restoring a file from its default copy.
+// move and size steps, the group buttons' states, group restyling,
+// restoring a file from its default copy and taking the editor's writes back.
 #include "PermissionsEnforced.h"
 #include "TestEnvironment.h"
 #include "calibration/CalibrationGroups.h"
@@ -10,6 +10,8 @@
 #include "calibration/CalibrationRestore.h"
 #include "calibration/CalibrationSteps.h"
 #include "calibration/CalibrationTypes.h"
+#include "calibration/CalibrationUndo.h"
+#include "render/CalibrationFile.h"
 #include "documents/DocumentDefinition.h"
 #include "render/CalibrationPass.h"
 #include "render/PageSurfaces.h"
@@ -462,6 +464,74 @@ private slots:
                      + "\nŹródło: " + env.programPath(kClassOne) + "\nKod błędu: " + QString::number(code));
         QCOMPARE(env.prompter.calls().last().caption, QStringLiteral("Bład"));
         QCOMPARE(env.prompter.calls().last().icon, MessageIcon::Error);
+    }
+
+    // Each write the editor makes can be taken back, newest first, down to
+    // the oldest of the last kUndoDepth.
+    void undoTakesBackTheNewestWrites()
+    {
+        TestEnvironment env;
+        env.prepareWorkingFolder();
+        const QString path = env.workingPath(kClassOne);
+        writeLines(path, {"<A>1,2,3,4,Arial,9,0,0,0,0,0"});
+        QList<QByteArray> versions{readBytes(path)};
+        CalibrationUndo undo;
+        CalibrationRecord record;
+        record.name = QStringLiteral("A");
+        record.fontName = QStringLiteral("Arial");
+        for (int x = 10; x < 10 + kUndoDepth + 5; ++x) {
+            record.x1 = x;
+            QVERIFY(undo.recordWrite(path, [&] { return bFunZapiszRekordKalibracji(record, path); }));
+            versions << readBytes(path);
+        }
+        // A write that changes nothing leaves no step.
+        QVERIFY(undo.recordWrite(path, [&] { return bFunZapiszRekordKalibracji(record, path); }));
+        for (int step = 1; step <= kUndoDepth; ++step) {
+            QCOMPARE(undo.undo(path), CalibrationUndo::Undo::Undone);
+            QCOMPARE(readBytes(path), versions[versions.size() - 1 - step]);
+        }
+        QVERIFY(!undo.canUndo(path));
+        QCOMPARE(undo.undo(path), CalibrationUndo::Undo::Nothing);
+        QVERIFY(env.prompter.calls().isEmpty());
+    }
+
+    void anUndoThatCannotBeDoneLeavesTheFile_data()
+    {
+        QTest::addColumn<bool>("changedByHand");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<bool>("stepKept");
+        QTest::newRow("the file changed since")
+            << true << "Nie można cofnąć zmiany: plik kalibracji został od tego czasu zmieniony poza edytorem.\n%1"
+            << false;
+        QTest::newRow("the folder is read-only")
+            << false << "Funkcja: CofnijButtonClick()\n\nBłąd podczas próby zapisu pliku\n%1\nKod błędu: 13" << true;
+    }
+
+    void anUndoThatCannotBeDoneLeavesTheFile()
+    {
+        QFETCH(bool, changedByHand);
+        QFETCH(QString, told);
+        QFETCH(bool, stepKept);
+        TestEnvironment env;
+        env.prepareWorkingFolder();
+        const QString path = env.workingPath(kClassOne);
+        writeLines(path, {"<A>1,2,3,4,Arial,9,0,0,0,0,0"});
+        CalibrationUndo undo;
+        undo.remember(path, "<A>5,2,3,4,Arial,9,0,0,0,0,0\r\n", readBytes(path));
+        std::optional<PermissionsEnforced> enforced;
+        const QString folder = env.workingPath("kalibracja");
+        if (changedByHand) {
+            writeLines(path, {"<A>1,2,3,4,Arial,10,0,0,0,0,0"});
+        } else {
+            enforced.emplace();
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+        }
+        const QByteArray before = readBytes(path);
+        QCOMPARE(undo.undo(path), changedByHand ? CalibrationUndo::Undo::ChangedSince : CalibrationUndo::Undo::Failed);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(readBytes(path), before);
+        QCOMPARE(env.prompter.messageTexts(), QStringList{told.arg(path)});
+        QCOMPARE(undo.canUndo(path), stepKept);
     }
 };
 

@@ -48,6 +48,41 @@ private slots:
         QCOMPARE(run.out, printed);
     }
 
+    // A data file whose line is longer than the store reads (a 16 MB name)
+    // is refused by every command that reads it, at once and in little
+    // memory, and is left as it was.
+    void aLineOverTheLimitIsRefusedByEveryCommand_data()
+    {
+        QTest::addColumn<QStringList>("arguments"); // after the command; FILE stands for the data file
+        QTest::newRow("list") << QStringList{"list", "FILE"};
+        QTest::newRow("check") << QStringList{"check", "FILE"};
+        QTest::newRow("render") << QStringList{"render", "FILE", "--student", "Lis Jan", "--document", "0", "--out", "OUT.png"};
+        QTest::newRow("batch") << QStringList{"batch", "FILE", "--document", "0", "--out", "OUT.pdf"};
+        QTest::newRow("import") << QStringList{"import", "FILE", "LIST", "--all"};
+    }
+
+    void aLineOverTheLimitIsRefusedByEveryCommand()
+    {
+        QFETCH(QStringList, arguments);
+        TestEnvironment env;
+        env.prepareWorkingFolder();
+        const QString file = env.root() + QStringLiteral("/klasa.kbrp");
+        writeBytes(file, "<DANE SWIADECTW DLA: Lis Jan>\r\n</KONIEC DANYCH SWIADECTW>\r\n<DANE SWIADECTW DLA: "
+                             + QByteArray(16 * 1024 * 1024, 'x') + ">\r\n</KONIEC DANYCH SWIADECTW>\r\n");
+        const QString list = env.root() + QStringLiteral("/lista.csv");
+        writeBytes(list, "Nazwisko;Imię\nNowak;Ewa\n");
+        const QByteArray before = readBytes(file);
+        arguments.replaceInStrings(QStringLiteral("FILE"), file);
+        arguments.replaceInStrings(QStringLiteral("LIST"), list);
+        arguments.replaceInStrings(QStringLiteral("OUT"), env.root() + QStringLiteral("/wynik"));
+        const CliRun run = runCli(env, arguments);
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains("Wiersz 3 pliku " + file + " jest dłuższy niż 65536 znaków")
+                     || run.err.contains("Wiersz 3 pliku\n" + file + "\njest dłuższy niż 65536 znaków"),
+                 qPrintable(run.err.left(500)));
+        QCOMPARE(readBytes(file), before);
+    }
+
     void failuresSayWhatWentWrong_data()
     {
         QTest::addColumn<QStringList>("arguments");

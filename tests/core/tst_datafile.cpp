@@ -137,6 +137,22 @@ private slots:
                              + "\nKod błędu: 2\nDane świadectw nie zostały wczytane."});
     }
 
+    // A file with a line longer than the store reads is not opened (its list
+    // would end at that line, and a save could keep only what was read).
+    void aFileWithALineOverTheLimitIsNotOpened()
+    {
+        const QString file = userFile("klasa.kbrp");
+        writeBytes(file, "<DANE SWIADECTW DLA: Nowak Anna>\r\n\t\t<Nazwisko_DATA_EDIT>" + QByteArray(70000, 'x')
+                             + "\r\n</KONIEC DANYCH SWIADECTW>\r\n<DANE SWIADECTW DLA: Lis Jan>\r\n"
+                               "</KONIEC DANYCH SWIADECTW>\r\n");
+        QVERIFY(!bFunOtworzPlikSwiadectw(*session, file));
+        QCOMPARE(env->prompter.messageTexts(),
+                 QStringList{"Wiersz 2 pliku\n" + file
+                             + "\njest dłuższy niż 65536 znaków. Plik jest uszkodzony albo nie jest plikiem danych "
+                               "świadectw.\nDane świadectw nie zostały wczytane."});
+        QVERIFY(session->studentKeys().isEmpty());
+    }
+
     void saveAsAsksBeforeReplacingAFile_data()
     {
         QTest::addColumn<int>("answer");

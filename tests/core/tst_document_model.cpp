@@ -143,6 +143,42 @@ private slots:
         QCOMPARE(certificate.lines(kBehaviour), QStringList{"a"});
     }
 
+    // A value is one line in the file: given with a line break (a pasted
+    // text, a spreadsheet cell), an edit holds a blank in its place and a
+    // memo one more line; NUL characters go.
+    void valuesGivenWithLineBreaksStayOneLine_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QStringList>("given"); // one text for setText, more for setLines
+        QTest::addColumn<QStringList>("held");
+        QTest::newRow("LF in an edit") << kTown << QStringList{"Nowy\nSącz"} << QStringList{"Nowy Sącz"};
+        QTest::newRow("CR LF in an edit") << kTown << QStringList{"Nowy\r\nSącz"} << QStringList{"Nowy Sącz"};
+        QTest::newRow("vertical tab and NUL in an edit")
+            << kTown << QStringList{QStringLiteral("Nowy\vSą") + QChar(0) + QStringLiteral("cz")} << QStringList{"Nowy Sącz"};
+        QTest::newRow("bare CR in a memo") << kBehaviour << QStringList{"a\rb"} << QStringList{"a", "b"};
+        QTest::newRow("memo line given with a break")
+            << kBehaviour << QStringList{"a\r\nb", "c"} << QStringList{"a", "b", "c"};
+        QTest::newRow("Unicode line separator in a memo line")
+            << kBehaviour << QStringList{QStringLiteral("a") + QChar(0x2028) + QStringLiteral("b"), ""}
+            << QStringList{"a", "b", ""};
+    }
+
+    void valuesGivenWithLineBreaksStayOneLine()
+    {
+        QFETCH(QString, item);
+        QFETCH(QStringList, given);
+        QFETCH(QStringList, held);
+        Session session;
+        DocumentModel &certificate = session.document(0);
+        if (given.size() == 1)
+            certificate.setText(item, given.first());
+        else
+            certificate.setLines(item, given);
+        QCOMPARE(certificate.lines(item), held);
+        for (const QString &line : section(certificate))
+            QVERIFY(!line.contains('\n') && !line.contains('\r') && !line.contains(QChar(0)));
+    }
+
     void readingTwiceDoublesMemoLinesUpToTheLimit()
     {
         Session session;

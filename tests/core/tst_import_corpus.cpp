@@ -25,7 +25,10 @@ void runDlm(const QByteArray &bytes)
     buffer.open(QIODevice::ReadOnly);
     StudentModel student;
     int blocks = 0;
-    forEachDlmStudent(buffer, student, [&](const QString &, int) { ++blocks; });
+    forEachDlmStudent(buffer, student, [&](const QString &, int, bool) {
+        ++blocks;
+        return true;
+    });
     QCOMPARE(blocks, keys.size());
     for (const QString &key : keys.mid(0, 3)) {
         buffer.seek(0);
@@ -36,7 +39,7 @@ void runDlm(const QByteArray &bytes)
 void runClassList(const QByteArray &bytes)
 {
     StudentModel student;
-    for (const ClassListRow &row : parseClassList(bytes)) {
+    for (const ImportRow &row : parseClassList(bytes)) {
         QVERIFY(row.line >= 2);
         fillStudentFromRow(row, student);
     }

@@ -2,6 +2,7 @@
 #include "ModelFixtures.h"
 #include "Session.h"
 #include "TestEnvironment.h"
+#include "datafile/StudentBatch.h"
 #include "datafile/StudentBlock.h"
 #include "datafile/StudentOrder.h"
 #include "datafile/StudentStore.h"
@@ -12,6 +13,19 @@
 
 using namespace krevol;
 using namespace krevol::test;
+
+namespace {
+
+// The first line from `from` on that stores the item.
+qsizetype lineOfItem(const QStringList &lines, const QString &item, qsizetype from = 0)
+{
+    for (qsizetype i = from; i >= 0 && i < lines.size(); ++i)
+        if (lines[i].startsWith(fieldLine(item, QString())))
+            return i;
+    return -1;
+}
+
+} // namespace
 
 
 class StudentStoreTest : public QObject
@@ -265,6 +279,132 @@ private slots:
         QVERIFY(!store().bFunDopiszUcznia(QStringLiteral("Kowalski Jan")));
         QCOMPARE(readBytes(copy()), before);
         QCOMPARE(env->prompter.calls().size(), 1);
+    }
+
+    // Whatever a form holds, the store writes each value as one line: a
+    // break read from an old file or given to the model becomes a blank, a
+    // memo line given with a break is two lines.
+    void theWriterStoresEveryValueAsOneLine_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QStringList>("stored"); // the town item's lines as read back
+        QTest::newRow("a bare CR read from an old file") << "file" << QStringList{"Nowy Sącz"};
+        QTest::newRow("a line break set in an edit") << "edit" << QStringList{"Nowy Sącz"};
+        QTest::newRow("a memo line set with a break") << "memo" << QStringList{"Nowy", "Sącz"};
+    }
+    void theWriterStoresEveryValueAsOneLine()
+    {
+        QFETCH(QString, how);
+        QFETCH(QStringList, stored);
+        const QString edit = QStringLiteral("ZMIENNA_SzkolaMiasto_STR1_DATA_EDIT");
+        const QString memo = QStringLiteral("ZMIENNA_Zachowanie_STR2_DATA_MEMO");
+        const int document = 0;
+        const QString item = how == "memo" ? memo : edit;
+        QVERIFY(session->document(document).hasItem(item));
+        storeStudent(*session, QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+        if (how == "file") {
+            QStringList lines = readLines(copy());
+            const qsizetype at = lineOfItem(lines, edit);
+            QVERIFY(at > 0);
+            lines[at] = fieldLine(edit, QStringLiteral("Nowy\rSącz"));
+            writeLines(copy(), lines);
+            QVERIFY(store().bFunWczytajUcznia(QStringLiteral("Kowalski Jan")));
+            QCOMPARE(session->document(0).text(edit), QStringLiteral("Nowy\rSącz")); // read as it is
+        } else if (how == "edit") {
+            session->document(0).setText(edit, QStringLiteral("Nowy\r\nSącz"));
+        } else {
+            session->document(0).setLines(memo, {QStringLiteral("Nowy\nSącz")});
+        }
+        QVERIFY(store().vFunZastapUcznia(QStringLiteral("Kowalski Jan")));
+        const QByteArray bytes = readBytes(copy());
+        QCOMPARE(bytes.count('\r'), bytes.count('\n'));
+        QCOMPARE(bytes.count('\n'), bytes.count("\r\n"));
+        QVERIFY(store().bFunWczytajUcznia(QStringLiteral("Kowalski Jan")));
+        QCOMPARE(session->document(document).lines(item), stored);
+    }
+
+    // "<" and ">" frame the key in the header: a key holding one is never
+    // written, whoever asks.
+    void aKeyWithAngleBracketsIsNeverWritten_data()
+    {
+        QTest::addColumn<QString>("surname");
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("> appended") << "Ko>wal" << false;
+        QTest::newRow("< appended") << "<Kowal" << false;
+        QTest::newRow("> replacing") << "Ko>wal" << true;
+    }
+    void aKeyWithAngleBracketsIsNeverWritten()
+    {
+        QFETCH(QString, surname);
+        QFETCH(bool, replace);
+        storeStudent(*session, QStringLiteral("Kowal"), QStringLiteral("Jan"));
+        const QByteArray before = readBytes(copy());
+        env->prompter.clear();
+        setStudent(session->student(), surname, QStringLiteral("Jan"));
+        const QString key = surname + QStringLiteral(" Jan");
+        QVERIFY(!(replace ? store().vFunZastapUcznia(QStringLiteral("Kowal Jan")) : store().bFunDopiszUcznia(key)));
+        QCOMPARE(readBytes(copy()), before);
+        QCOMPARE(env->prompter.messageTexts(),
+                 QStringList{"Błąd podczas próby zapisu danych ucznia\n" + copy()
+                             + "\nNazwisko i imię ucznia nie mogą zawierać znaków < ani >: " + key});
+    }
+
+    // A data file line over 64 KiB is neither read nor cut: every operation
+    // that meets it says so and changes nothing; a line of exactly 64 KiB is
+    // an ordinary line.
+    void aLineOverTheLimitIsNeitherReadNorCut_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::newRow("64 KiB") << 65536;
+        QTest::newRow("64 KiB and a byte") << 65537;
+    }
+    void aLineOverTheLimitIsNeitherReadNorCut()
+    {
+        QFETCH(int, length);
+        const bool tooLong = length > block::kMaxLineBytes;
+        storeStudent(*session, QStringLiteral("Adamska"), QStringLiteral("Ala"));
+        storeStudent(*session, QStringLiteral("Bury"), QStringLiteral("Jan"));
+        storeStudent(*session, QStringLiteral("Cis"), QStringLiteral("Ola"));
+        QStringList lines = readLines(copy());
+        const QString edit = QStringLiteral("ZMIENNA_SzkolaMiasto_STR1_DATA_EDIT");
+        const qsizetype at = lineOfItem(lines, edit, lines.indexOf(block::headerLine("Bury Jan")));
+        QVERIFY(at > 0);
+        lines[at] = fieldLine(edit, QString(length - fieldLine(edit, QString()).size(), QLatin1Char('x')));
+        QCOMPARE(lines[at].size(), length);
+        writeLines(copy(), lines);
+        const QByteArray before = readBytes(copy());
+        env->prompter.clear();
+        QCOMPARE(store().bFunWczytajListeUczniow(), !tooLong);
+        QCOMPARE(store().bFunWczytajUcznia(QStringLiteral("Cis Ola")), !tooLong);
+        QCOMPARE(store().bFunUsunUcznia(QStringLiteral("Adamska Ala")), !tooLong);
+        StudentBatch batch(*session);
+        QCOMPARE(batch.open(), !tooLong);
+        QCOMPARE(firstLineTooLong(copy()), tooLong ? int(at) + 1 : 0);
+        if (!tooLong) {
+            QVERIFY(env->prompter.calls().isEmpty());
+            return;
+        }
+        QCOMPARE(readBytes(copy()), before);
+        const QString told = "Wiersz " + QString::number(at + 1) + " pliku\n" + copy()
+            + "\njest dłuższy niż 65536 znaków. Plik jest uszkodzony albo nie jest plikiem danych świadectw.";
+        QCOMPARE(env->prompter.messageTexts(),
+                 (QStringList{"Funkcja: bFunWczytajListeUczniow()\n\n" + told, told, told + "\nPlik nie został zmieniony.",
+                              told}));
+    }
+
+    // The store never writes a line it would not read back.
+    void aValueOverTheLimitIsNeverWritten()
+    {
+        storeStudent(*session, QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+        const QByteArray before = readBytes(copy());
+        env->prompter.clear();
+        const QString edit = QStringLiteral("ZMIENNA_SzkolaMiasto_STR1_DATA_EDIT");
+        session->document(0).setText(edit, QString(70000, QLatin1Char('x')));
+        QVERIFY(!store().vFunZastapUcznia(QStringLiteral("Kowalski Jan")));
+        QCOMPARE(readBytes(copy()), before);
+        QCOMPARE(env->prompter.messageTexts(),
+                 QStringList{"Błąd podczas próby zapisu danych ucznia\n" + copy()
+                             + "\nTekst pola jest dłuższy niż 65536 znaków: " + edit});
     }
 
     void treeOrderFoldsPolishLettersAndKeepsFileOrderForEqualKeys_data()

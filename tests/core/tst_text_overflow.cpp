@@ -7,8 +7,10 @@
 #include "Session.h"
 #include "TestEnvironment.h"
 #include "datafile/StudentStore.h"
+#include "documents/FieldLine.h"
 #include "print/OverflowReport.h"
 #include "render/CalibrationRenderer.h"
+#include "render/CanvasText.h"
 #include "render/DocumentRenderer.h"
 #include "render/DrawingHelpers.h"
 #include "render/TextFit.h"
@@ -93,6 +95,44 @@ private slots:
         }
     }
 
+    // A text longer than any box can hold never fits, however long: its
+    // width is never summed past what a 32-bit width holds, and a text too
+    // long to be worth measuring is not measured.
+    void aTextLongerThanAnyBoxNeverFits_data()
+    {
+        QTest::addColumn<int>("characters");
+        QTest::addColumn<int>("points");
+        QTest::newRow("5 000 wide letters in 1000 pt") << 5000 << 1000;
+        QTest::newRow("40 000 wide letters in 1000 pt") << 40000 << 1000;
+        QTest::newRow("70 000 letters in 1 pt") << 70000 << 1;
+        QTest::newRow("16 million letters") << 16 * 1024 * 1024 << 12;
+        QTest::newRow("24 million letters") << 24 * 1024 * 1024 << 12;
+    }
+
+    void aTextLongerThanAnyBoxNeverFits()
+    {
+        QFETCH(int, characters);
+        QFETCH(int, points);
+        TestEnvironment env;
+        CalibrationRecord r = record(0, 0);
+        r.fontSize = points;
+        r.x1 = 0;
+        r.x2 = int(canvas_text::kCoordinateLimit); // as wide as a box can be
+        const QString text(characters, QLatin1Char('W'));
+        const std::optional<TextOverflow> overflow = textOverflow(r, text);
+        QVERIFY(overflow.has_value());
+        QVERIFY(overflow->widthNeeded > overflow->widthAvailable);
+        // The render pass that only measures finds the same.
+        Session session;
+        session.measuringOnly = true;
+        session.pages.vFunRozpocznijStrony(1);
+        session.calibration = r;
+        vFunRysujTekst(session, text, session.pages.canvas(0));
+        session.pages.closeCanvases();
+        QCOMPARE(session.overflows.size(), 1);
+        QVERIFY(session.overflows[0].widthNeeded > session.overflows[0].widthAvailable);
+    }
+
     void placesAndTheQuestion_data()
     {
         QTest::addColumn<int>("document");
@@ -170,6 +210,30 @@ private slots:
         QCOMPARE(runCli(env, {"check", file, "--student", "Lis Ewa"}).exitCode, 0);
         QCOMPARE(runCli(env, {"check", file, "--document", "12"}).exitCode, 2);
         QCOMPARE(runCli(env, {"check", env.root() + "/brak.kbrp"}).exitCode, 1);
+    }
+
+    // Lines a memo of the file holds beyond its limit are left out on
+    // reading: the check names them, as it names a text cut on paper.
+    void theCommandLineNamesMemoLinesLeftOutOnReading()
+    {
+        TestEnvironment env;
+        const QString file = env.root() + "/klasa.kbrp";
+        const QString memo = QStringLiteral("ZMIENNA_Ocena1_STR1_DATA_MEMO");
+        {
+            Session session;
+            session.setWorkingCopyPath(file);
+            setStudent(session.student(), "Nowak", "Anna");
+            QVERIFY(StudentStore(session).bFunDopiszUcznia("Nowak Anna"));
+        }
+        QStringList lines = readLines(file);
+        const qsizetype at = lines.indexOf(documentDefinition(9).closingLine());
+        QVERIFY(at > 0);
+        for (int i = 6; i >= 1; --i)
+            lines.insert(at, fieldLine(memo, QStringLiteral("ocena %1").arg(i)));
+        writeLines(file, lines);
+        const CliRun checked = runCli(env, {"check", file, "--document", "9"});
+        QCOMPARE(checked.exitCode, 1);
+        QCOMPARE(checked.out, "Nowak Anna\tMEN-I/41b/2 arkusz ocen str. 5\t" + memo + "\tOcena\tocena 5 ocena 6\n");
     }
 };
 

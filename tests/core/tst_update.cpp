@@ -4,7 +4,9 @@
 #include "LocalUpdateServer.h"
 #include "TestEnvironment.h"
 #include "update/UpdateCheck.h"
+#include "update/SignatureCheck.h"
 #include "update/UpdateDownload.h"
+#include "update/UpdateServer.h"
 #include "update/VersionFile.h"
 
 #include <QtEndian>
@@ -34,6 +36,24 @@ ProgramVersion version(int major, int minor, int build)
 }
 
 const ProgramVersion kProgram = version(1, 1, 4);
+
+// The files in a folder: no side file of a download may stay behind.
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden);
+}
+
+// This process's peak memory so far (VmHWM), in KiB.
+qint64 peakMemoryKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    return -1;
+}
 
 } // namespace
 
@@ -177,6 +197,163 @@ private slots:
         QCOMPARE(handedOver, 0);
     }
 
+    // The first 12 bytes are the version: a longer body is no error, and
+    // only those bytes are read.
+    void aLongerVersionFileGivesItsFirstTwelveBytes_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("told");
+        const QString same = QStringLiteral("Aktualna wersja programu to: 1.1.4\nWersja dostępna na serwerze to: 1.1.4\n\n"
+                                            "Brak nowej wersji do pobrania.");
+        QTest::newRow("12 bytes") << versionBytes(1, 1, 4) << same;
+        QTest::newRow("13 bytes") << versionBytes(1, 1, 4) + "x" << same;
+        QTest::newRow("a page after the numbers") << versionBytes(1, 1, 4) + QByteArray(4 * 1024 * 1024, '<') << same;
+    }
+    void aLongerVersionFileGivesItsFirstTwelveBytes()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, told);
+        http->put(kVersionFilePath, file);
+        check(CheckMode::Manual, http->server());
+        QCOMPARE(env->prompter.messageTexts(), QStringList{told});
+    }
+
+    // A server that sends a byte now and then is never silent long enough
+    // for the time-out: the whole transfer's deadline ends it.
+    void aTrickleEndsByTheDeadline_data()
+    {
+        QTest::addColumn<QString>("served");
+        QTest::newRow("version file") << kVersionFilePath;
+        QTest::newRow("installer") << kInstallerPath;
+    }
+    void aTrickleEndsByTheDeadline()
+    {
+        QFETCH(QString, served);
+        const QByteArray installer(40, 'i');
+        http->put(kVersionFilePath, versionBytes(1, 1, 4));
+        http->put(kInstallerPath, installer);
+        http->put(kInstallerPath + ".announce", QByteArray::number(installer.size()));
+        http->put(kInstallerPath + ".sig", http->sign(installer));
+        http->put(served + ".trickle", "0.15");
+        UpdateServer server = http->server();
+        server.checkDeadlineMs = 1000;
+        server.downloadDeadlineMs = 1000;
+        QElapsedTimer elapsed;
+        elapsed.start();
+        if (served == kVersionFilePath) {
+            check(CheckMode::Manual, server);
+            QCOMPARE(env->prompter.messageTexts(), QStringList{"Błąd podczas próby połączenia z internetem"});
+        } else {
+            const QString folder = env->root() + "/work/aktualizacja";
+            QDir().mkpath(folder);
+            QString shown;
+            QVERIFY(!vFunPobierzAktualizacje(server, folder + "/nowy.exe", {{}, {}, [&](const QString &s) { shown = s; }}));
+            QCOMPARE(shown, QStringLiteral("Przekroczono czas pobierania pliku"));
+            QCOMPARE(filesIn(folder), QStringList());
+        }
+        QFile::remove(http->served(served + ".trickle"));
+        QVERIFY2(elapsed.elapsed() < 30000, "the deadline, not the whole trickle, ended it");
+    }
+
+    // An installer announced larger than the bound is refused before a byte is written.
+    void anInstallerOverTheBoundIsRefused()
+    {
+        http->put(kInstallerPath, QByteArray(1050, 'i'));
+        http->put(kInstallerPath + ".announce", QByteArray::number(kMaxInstallerBytes + 1));
+        http->put(kInstallerPath + ".sig", http->sign(QByteArray(1050, 'i')));
+        const QString folder = env->root() + "/work/aktualizacja";
+        QDir().mkpath(folder);
+        QString shown;
+        qint64 progress = 0;
+        QVERIFY(!vFunPobierzAktualizacje(http->server(), folder + "/nowy.exe",
+                                         {{}, [&](qint64 p) { progress = p; }, [&](const QString &s) { shown = s; }}));
+        QCOMPARE(shown, QStringLiteral("Plik instalacyjny jest za duży (ponad 512 MB)"));
+        QCOMPARE(progress, 0);
+        QCOMPARE(filesIn(folder), QStringList());
+    }
+
+    // A large installer goes through a side file: this process's peak memory
+    // grows by a small part of its size.
+    void aLargeInstallerIsNotHeldInMemory()
+    {
+        const qint64 size = 96LL * 1024 * 1024;
+        {
+            QFile installer(http->served(kInstallerPath));
+            QVERIFY(installer.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QByteArray piece(1024 * 1024, '\0');
+            for (qint64 written = 0; written < size; written += piece.size()) {
+                for (qsizetype i = 0; i < piece.size(); i += 4096)
+                    piece[i] = char(written / 4096 + i);
+                installer.write(piece);
+            }
+        }
+        http->put(kInstallerPath + ".announce", QByteArray::number(size));
+        http->put(kInstallerPath + ".sig", http->signFile(http->served(kInstallerPath)));
+        const QString folder = env->root() + "/work/aktualizacja";
+        QDir().mkpath(folder);
+        const qint64 before = peakMemoryKiB();
+        QString shown;
+        const bool ok = vFunPobierzAktualizacje(http->server(), folder + "/nowy.exe", {{}, {}, [&](const QString &s) { shown = s; }});
+        const qint64 grown = peakMemoryKiB() - before;
+        QVERIFY2(ok, qPrintable(shown));
+        QCOMPARE(QFileInfo(folder + "/nowy.exe").size(), size);
+        qInfo("peak memory %lld KiB before, grew by %lld KiB for an installer of %lld KiB", before, grown, size / 1024);
+        QVERIFY2(grown < 16 * 1024, qPrintable(QString::number(grown)));
+        QFile::remove(http->served(kInstallerPath));
+    }
+
+    // The signature check against known signatures and tampered ones.
+    void signaturesVerifyOnlyWhenEveryByteIsRight_data()
+    {
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<QByteArray>("message");
+        QTest::addColumn<QByteArray>("signature");
+        QTest::addColumn<bool>("verified");
+        const QByteArray key2 = QByteArray::fromHex("3d4017c3e843895a92b70aa74d1b7ebc9c982ccf2ec4968cc0cd55f12af4660c");
+        const QByteArray sig2 = QByteArray::fromHex("92a009a9f0d4cab8720e820b5f642540a2b27b5416503f8fb3762223ebdb69da"
+                                                    "085ac1e43e15996e458f3613d0f11d8c387b2eaeb4302aeeb00d291612bb0c00");
+        const QByteArray key3 = QByteArray::fromHex("fc51cd8e6218a1a38da47ed00230f0580816ed13ba3303ac5deb911548908025");
+        const QByteArray sig3 = QByteArray::fromHex("6291d657deec24024827e69c3abe01a30ce548a284743a445e3680d7db5ac3ac"
+                                                    "18ff9b538d16f290ae67f760984dc6594a7c15e9716ed28dc027beceea1ec40a");
+        const QByteArray message2 = QByteArray::fromHex("72");
+        const QByteArray message3 = QByteArray::fromHex("af82");
+        auto flipped = [](QByteArray bytes, int at) {
+            bytes[at] = char(bytes[at] ^ 1);
+            return bytes;
+        };
+        // S + L: the same point, a scalar not below the group order.
+        QByteArray sPlusL = sig2;
+        const QByteArray order = QByteArray::fromHex("edd3f55c1a631258d69cf7a2def9de1400000000000000000000000000000010");
+        int carry = 0;
+        for (int i = 0; i < 32; ++i) {
+            const int sum = quint8(sig2[32 + i]) + quint8(order[i]) + carry;
+            sPlusL[32 + i] = char(sum & 0xff);
+            carry = sum >> 8;
+        }
+        QTest::newRow("RFC 8032 test 2") << key2 << message2 << sig2 << true;
+        QTest::newRow("RFC 8032 test 3") << key3 << message3 << sig3 << true;
+        QTest::newRow("another message") << key2 << message3 << sig2 << false;
+        QTest::newRow("another key") << key3 << message2 << sig2 << false;
+        QTest::newRow("R changed") << key2 << message2 << flipped(sig2, 3) << false;
+        QTest::newRow("S changed") << key2 << message2 << flipped(sig2, 40) << false;
+        QTest::newRow("S not below L") << key2 << message2 << sPlusL << false;
+        QTest::newRow("short signature") << key2 << message2 << sig2.left(63) << false;
+        QTest::newRow("key of small order") << QByteArray(32, '\0') << message2 << sig2 << false;
+    }
+    void signaturesVerifyOnlyWhenEveryByteIsRight()
+    {
+        QFETCH(QByteArray, key);
+        QFETCH(QByteArray, message);
+        QFETCH(QByteArray, signature);
+        QFETCH(bool, verified);
+        QCOMPARE(verifyEd25519(message, signature, key), verified);
+        // Piece by piece, as a download comes.
+        Ed25519Verifier pieces(signature, key);
+        for (const char byte : message)
+            pieces.update(QByteArray(1, byte));
+        QCOMPARE(pieces.verified(), verified);
+    }
+
     void download_data()
     {
         QTest::addColumn<QString>("fault");
@@ -221,6 +398,8 @@ private slots:
         } else {
             QVERIFY(!QFile::exists(target));
         }
+        if (fault != "nofolder") // nothing but the verified installer stays behind
+            QCOMPARE(filesIn(QFileInfo(target).absolutePath()), ok ? QStringList{"nowy.exe"} : QStringList());
     }
 };
 

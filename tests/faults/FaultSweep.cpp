@@ -27,6 +27,8 @@ FaultRow sweepWritePath(const WritePath &path, const QString &fixture, const QSt
     FaultRow row;
     row.path = path.name;
     const QByteArray oldBytes = bytesOf(fixture + QLatin1Char('/') + path.target);
+    // A write that makes a file that was not there leaves, when it fails, no file: the old state.
+    const bool existedBefore = QFileInfo::exists(fixture + QLatin1Char('/') + path.target);
     int serial = 0;
     const auto freshRoot = [&] {
         const QString root = scratch + QStringLiteral("/run") + QString::number(++serial);
@@ -58,7 +60,9 @@ FaultRow sweepWritePath(const WritePath &path, const QString &fixture, const QSt
             const QString root = freshRoot();
             const FaultRun run = runner(path, root, call, kind);
             const QString file = root + QLatin1Char('/') + path.target;
-            const Outcome outcome = classify(file, oldBytes, newBytes, path.comparable);
+            Outcome outcome = classify(file, oldBytes, newBytes, path.comparable);
+            if (outcome == Outcome::Missing && !existedBefore)
+                outcome = Outcome::Old;
             ++row.faults;
             switch (outcome) {
             case Outcome::Old: ++row.old; break;

@@ -17,6 +17,7 @@
 #include "print/MarginPresetStore.h"
 #include "calibration/CalibrationGroups.h"
 #include "calibration/CalibrationRestore.h"
+#include "calibration/CalibrationUndo.h"
 #include "render/CalibrationFile.h"
 #include "render/CalibrationRecord.h"
 #include "system/Cp1250.h"
@@ -27,6 +28,9 @@
 #include "render/MarginPresets.h"
 #include "documents/SchoolTemplate.h"
 #include "scans/FormScans.h"
+#include "update/UpdateDownload.h"
+#include "update/UpdateServer.h"
+#include "LocalUpdateServer.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -50,6 +54,7 @@ const QString kDataFile = QStringLiteral("dane/klasa.kbrp");
 const QString kSavedAs = QStringLiteral("dane/kopia.kbrp");
 const QString kScan = QStringLiteral("grafika/skany/klasa1_str1.png");
 const QString kNewScan = QStringLiteral("skan.png");
+const QString kInstaller = kUpdateFolder + QStringLiteral("/nowy.exe");
 
 // A blank form's scan: an upright sheet, told apart by its shade.
 void writeScan(const QString &path, int shade)
@@ -264,6 +269,22 @@ bool saveCalibrationRecord()
     return bFunZapiszRekordKalibracji(record, path);
 }
 
+// "Cofnij" in the calibration editor: the version before the editor's last
+// write (here the first record moved) is put back over the file.
+bool undoCalibrationWrite()
+{
+    const QString path = calibrationFilePathFor(QFileInfo(kCalibration).fileName());
+    const QByteArray now = bytesAt(path);
+    const qsizetype firstComma = now.indexOf(',');
+    if (firstComma < 0)
+        return false;
+    QByteArray before = now;
+    before.insert(firstComma, "7"); // X1 of the first record ends in one more digit
+    CalibrationUndo undo;
+    undo.remember(path, before, now);
+    return undo.undo(path) == CalibrationUndo::Undo::Undone;
+}
+
 } // namespace
 
 const QList<WritePath> &writePaths()
@@ -366,6 +387,20 @@ const QList<WritePath> &writePaths()
         {QStringLiteral("skan formularza"), kWorking + kScan,
          [](Session &, ScriptedPrompter &, const QString &root) {
              return bFunZapiszSkanFormularza({0, 0}, root + QLatin1Char('/') + kNewScan);
+         }},
+        {QStringLiteral("kalibracja: cofnięcie"), kWorking + kCalibration,
+         [](Session &, ScriptedPrompter &, const QString &) { return undoCalibrationWrite(); }},
+        {QStringLiteral("aktualizacja: pobranie"), kWorking + kInstaller,
+         [](Session &, ScriptedPrompter &, const QString &) {
+             // A real HTTPS server of its own; the installer streams into a side file.
+             QDir().mkpath(QFileInfo(downloadedInstallerPath()).absolutePath());
+             LocalUpdateServer server;
+             if (!server.start())
+                 return false;
+             const QByteArray installer(1050, 'i');
+             server.put(kInstallerPath, installer);
+             server.put(kInstallerPath + QStringLiteral(".sig"), server.sign(installer));
+             return vFunPobierzAktualizacje(server.server(), downloadedInstallerPath(), {});
          }},
         {QStringLiteral("kalibracja: domyślne"), kWorking + kCalibration,
          [](Session &, ScriptedPrompter &prompter, const QString &) {

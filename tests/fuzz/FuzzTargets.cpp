@@ -6,6 +6,7 @@
 #include "datafile/StudentStore.h"
 #include "datafile/import/ClassList.h"
 #include "datafile/import/DlmReader.h"
+#include "datafile/import/StudentImport.h"
 #include "documents/StudentModel.h"
 #include "documents/DocumentDefinition.h"
 #include "documents/SchoolTemplate.h"
@@ -248,7 +249,10 @@ void dlmImport(const QByteArray &input)
     buffer.open(QIODevice::ReadOnly);
     StudentModel student;
     int blocks = 0;
-    forEachDlmStudent(buffer, student, [&blocks](const QString &, int) { ++blocks; });
+    forEachDlmStudent(buffer, student, [&blocks](const QString &, int, bool) {
+        ++blocks;
+        return true;
+    });
     check(blocks == keys.size(), "one pass meets every listed block");
     for (const QString &key : keys.mid(0, 8)) {
         buffer.seek(0);
@@ -260,10 +264,47 @@ void dlmImport(const QByteArray &input)
 void classList(const QByteArray &input)
 {
     int previousLine = 0;
-    for (const ClassListRow &row : parseClassList(input)) {
+    for (const ImportRow &row : parseClassList(input)) {
         check(row.line > previousLine, "rows come in file order");
         previousLine = row.line;
         check(!row.error.isEmpty() || !row.key().trimmed().isEmpty(), "a row without an error has a name");
+    }
+}
+
+// A class list imported into a new data file, then listed as the main window
+// lists it: every listed key has exactly one block, loads as that student,
+// and every line of the file is one line.
+void classListImport(const QByteArray &input)
+{
+    const QString list = workingFile(QStringLiteral("fuzz.csv"));
+    writeFile(list, input);
+    StudentImportFile file;
+    // A long list adds nothing a short one does not try, at a far higher cost.
+    if (!file.load(list) || file.keys().size() > 40)
+        return;
+    Session session;
+    QFile::remove(session.workingCopyPath());
+    const ImportSummary summary = file.importAll(session);
+    check(!summary.writeFailed && summary.readProblem.isEmpty(), "the import writes the new file");
+    StudentStore store(session);
+    check(store.bFunWczytajListeUczniow(), "the imported file lists");
+    const QStringList keys = session.studentKeys();
+    check(keys.size() == summary.imported, "every imported student is listed");
+    QFile written(session.workingCopyPath());
+    const QByteArray bytes = written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
+    check(keys.isEmpty() || bytes.endsWith("\r\n"), "the file ends with a line end");
+    QStringList headerKeys;
+    for (const QByteArray &line : bytes.split('\n')) {
+        if (line.isEmpty())
+            continue;
+        check(line.endsWith('\r') && line.count('\r') == 1 && !line.contains('\0'), "every line is one line");
+        const QString text = cp1250::decode(line.chopped(1));
+        if (text.startsWith(QStringLiteral("<DANE SWIADECTW DLA:")))
+            headerKeys << asciiUpperKey(text.mid(21).chopped(1));
+    }
+    for (const QString &key : keys) {
+        check(headerKeys.count(asciiUpperKey(key)) == 1, "every listed key has exactly one block");
+        check(store.bFunWczytajUcznia(key) && session.student().currentKey == key, "a listed key loads as that student");
     }
 }
 
@@ -314,6 +355,7 @@ const QList<FuzzTarget> &fuzzTargets()
         {"startup_lists", startupLists},   {"school_template", schoolTemplate},
         {"dlm_import", dlmImport},         {"class_list", classList},       {"version_file", versionFile},
         {"file_lock", fileLock},           {"backup_order", backupOrder},
+        {"class_list_import", classListImport},
     };
     return targets;
 }

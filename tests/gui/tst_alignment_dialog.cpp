@@ -93,6 +93,42 @@ private slots:
         QCOMPARE(dialog.savedName(), QStringLiteral("Standard A4 wyrównane"));
     }
 
+    // Typed as a user types them, moving from field to field with the mouse:
+    // a decimal comma or point reads the same in any language of the system,
+    // and the field shows a comma.
+    void aDecimalCommaOrPointReadsTheSameInAnyLanguage_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QChar>("separator");
+        for (const QLocale::Language language : {QLocale::English, QLocale::Polish, QLocale::German})
+            for (const QChar separator : {QChar(','), QChar('.')})
+                QTest::addRow("%s, \"%c\"", qPrintable(QLocale::languageToString(language)), separator.toLatin1())
+                    << QLocale(language) << separator;
+    }
+
+    void aDecimalCommaOrPointReadsTheSameInAnyLanguage()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QChar, separator);
+        const QLocale before;
+        QLocale::setDefault(locale);
+        TFWyrownanie dialog;
+        dialog.prepare(QString(), QStringLiteral("Standard A4"), false);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        for (int i = 0; i < 8; ++i) {
+            QLineEdit *edit = dialog.measureEdits[0][i];
+            QTest::mouseClick(edit, Qt::LeftButton);
+            QTest::keyClicks(edit, QString(kShifted[i]).replace('.', separator));
+        }
+        QTest::mouseClick(dialog.ObliczButton, Qt::LeftButton);
+        QLocale::setDefault(before);
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(dialog.measureEdits[0][i]->text(), QString(kShifted[i]).replace('.', ','));
+        QVERIFY2(env->prompter.calls().isEmpty(), qPrintable(env->prompter.messageTexts().join('|')));
+        QCOMPARE(shown(dialog.newValues), (QStringList{"2", "202", "2", "299", "2", "202", "2", "299"}));
+    }
+
     void contradictingMeasurementsAreSaid()
     {
         TFWyrownanie dialog;

@@ -1,6 +1,7 @@
 // The calibration editor as a user drives it beside the main window: the two
 // menu modes and the font-only mode, the highlighted item on the preview,
 // moving and saving, restoring and the reports of a missing file.
+#include "ApplicationSetup.h"
 #include "MainWindow.h"
 #include "MainWindowTestBase.h"
 #include "ModalDriver.h"
@@ -19,10 +20,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
+#include <qtestspontaneevent.h>
 
 using namespace krevol;
 using namespace krevol::test;
@@ -41,6 +45,17 @@ int redPixels(const QImage &image)
             count += qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) < 60;
         }
     return count;
+}
+
+// The mouse wheel turned one notch (120, positive away from the user) over
+// the middle of `widget`, as the window system delivers it.
+void wheelOver(QWidget *widget, int delta)
+{
+    const QPointF at = QRectF(widget->rect()).center();
+    QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel); // delivered as the window system does: sendEvent would not
+    qApp->notify(widget, &wheel);
 }
 
 } // namespace
@@ -74,6 +89,9 @@ private:
     }
 
 private slots:
+    // As the desktop program prepares itself (the wheel over lists included).
+    void initTestCase() { prepareApplication(*qApp); }
+
     void init()
     {
         QVERIFY(openMainWindow());
@@ -330,6 +348,144 @@ private slots:
             QCOMPARE(after[i], QByteArray(before[i]).replace(key + oldNumbers, key + newNumbers));
         }
         QCOMPARE(changed, 1);
+    }
+
+    // On a 1024 x 768 screen, the preview scrolled by the user's wheel: a
+    // press on an item that is not selected yet selects it without moving
+    // the preview under the mouse, and the record moves by the mouse's way on
+    // the screen alone. Ctrl+Z on the preview takes the save back.
+    void aDragOnAnUnselectedItemMovesItByTheMouseAlone()
+    {
+        window->setGeometry(QRect(0, 0, 1024, 768));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const QByteArray before = readBytes(env->workingPath(kClassOne));
+        const CalibrationRecord old = recordOnDisk(kName);
+        bool checked = false;
+        whenShown<TFKalibracja>([&](TFKalibracja *shown) {
+            choose(QStringLiteral("ZMIENNA_NrNaSwiadectwie_STR1_DATA_EDIT")); // low on the page: the preview scrolls there
+            QScrollBar *scroll = window->ScrollBox1->verticalScrollBar();
+            while (scroll->value() > 150)
+                wheelOver(window->ScrollBox1->viewport(), 120);
+            const int scrolled = scroll->value();
+            const QRectF placed = session().previewPageRects[0];
+            const QPoint from(int(placed.x() + (old.x1 + old.x2) / 2.0 * placed.width() / 885),
+                              int(placed.y() + (old.y1 + old.y2) / 2.0 * placed.height() / 1314));
+            QVERIFY(window->ScrollBox1->viewport()->rect().contains(window->Image1->mapTo(window->ScrollBox1->viewport(), from)));
+            const QPoint onScreen = window->Image1->mapToGlobal(from);
+            QTest::mousePress(window->Image1, Qt::LeftButton, {}, from);
+            QCOMPARE(shown->VariableComboBox->currentText(), kName);
+            QCOMPARE(scroll->value(), scrolled); // the item was in view: nothing scrolled
+            // The mouse goes 12 pixels right and 10 down on the screen, wherever the image lies now.
+            const QPoint to = window->Image1->mapFromGlobal(onScreen + QPoint(12, 10));
+            QTest::mouseMove(window->Image1, to);
+            QTest::mouseRelease(window->Image1, Qt::LeftButton, {}, to);
+            QCOMPARE(scroll->value(), scrolled);
+            if (qEnvironmentVariableIsSet("KREVOL_SHOTS")) // a picture to look at
+                window->grab().save(qEnvironmentVariable("KREVOL_SHOTS") + "/calibration-drag.png");
+            const CalibrationRecord moved = recordOnDisk(kName);
+            const int dx = qRound(12 * 885 / placed.width());
+            const int dy = qRound(10 * 1314 / placed.height());
+            QCOMPARE(PlacementBox({moved.x1, moved.y1, moved.x2, moved.y2}),
+                     PlacementBox({old.x1 + dx, old.y1 + dy, old.x2 + dx, old.y2 + dy}));
+            QVERIFY(shown->CofnijButton->isEnabled());
+            QTest::keyClick(window->Image1, Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(readBytes(env->workingPath(kClassOne)), before);
+            QCOMPARE(shown->Y1Edit->text(), QString::number(old.y1));
+            QCOMPARE(scroll->value(), scrolled);
+            QVERIFY(!shown->CofnijButton->isEnabled());
+            QTest::mouseClick(shown->CloseButton, Qt::LeftButton);
+            checked = true;
+        });
+        window->Formatowaniewiadectwapodstawowe1Click();
+        QVERIFY(checked);
+        QVERIFY(env->prompter.calls().isEmpty());
+    }
+
+    // "Cofnij" takes back the editor's writes one by one, newest first: a
+    // save, a group apply and a restore alike.
+    void cofnijTakesBackEachWriteOfTheEditor_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Zastosuj") << "SaveButton";
+        QTest::newRow("a group apply") << "ZastosujGrupa0Button";
+        QTest::newRow("Przywróć oryginalne ustawienia fomatowania") << "PrzywrocUstawieniaButton";
+    }
+
+    void cofnijTakesBackEachWriteOfTheEditor()
+    {
+        QFETCH(QString, button);
+        openBasic();
+        QVERIFY(!editor->CofnijButton->isEnabled());
+        const QByteArray original = readBytes(env->workingPath(kClassOne));
+        const int x1 = recordOnDisk(kName).x1;
+        QTest::mouseClick(editor->RightSpeedButton, Qt::LeftButton);
+        QTest::mouseClick(editor->SaveButton, Qt::LeftButton);
+        const QByteArray saved = readBytes(env->workingPath(kClassOne));
+        QVERIFY(saved != original);
+        editor->FontSizeEdit->setText("9");
+        QTest::mouseClick(editor->RightSpeedButton, Qt::LeftButton);
+        env->prompter.answer(MessageAnswer::Yes);
+        QTest::mouseClick(editor->findChild<QPushButton *>(button), Qt::LeftButton);
+        QVERIFY(readBytes(env->workingPath(kClassOne)) != saved);
+        QTest::mouseClick(editor->CofnijButton, Qt::LeftButton);
+        QCOMPARE(readBytes(env->workingPath(kClassOne)), saved);
+        QTest::mouseClick(editor->CofnijButton, Qt::LeftButton);
+        QCOMPARE(readBytes(env->workingPath(kClassOne)), original);
+        QVERIFY(!editor->CofnijButton->isEnabled());
+        // The shown record follows the file.
+        choose(kName);
+        QCOMPARE(editor->X1Edit->text(), QString::number(x1));
+    }
+
+    // The wheel over a list the user has not put the focus in scrolls the
+    // editor to its group buttons and changes nothing; in the focused list it
+    // changes the choice as usual.
+    void theWheelScrollsTheEditorPastItsLists()
+    {
+        bool checked = false;
+        whenShown<TFKalibracja>([&](TFKalibracja *shown) {
+            QScrollBar *scroll = shown->findChild<QScrollArea *>("ScrollBox")->verticalScrollBar();
+            QCOMPARE(scroll->value(), 0);
+            shown->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(shown));
+            shown->CloseButton->setFocus();
+            const QString item = shown->VariableComboBox->currentText();
+            const QString font = shown->FontsNameComboBox->currentText();
+            const int type = shown->TypSwiadectwaComboBox->currentIndex();
+            for (QComboBox *list : {shown->TypSwiadectwaComboBox, shown->VariableComboBox, shown->FontsNameComboBox,
+                                    shown->AdjustmentComboBox})
+                wheelOver(list, -120);
+            QVERIFY(scroll->value() > 0);
+            QCOMPARE(shown->VariableComboBox->currentText(), item);
+            QCOMPARE(shown->FontsNameComboBox->currentText(), font);
+            QCOMPARE(shown->TypSwiadectwaComboBox->currentIndex(), type);
+            QCOMPARE(shown->focusWidget(), shown->CloseButton); // the wheel took no focus
+            shown->VariableComboBox->setFocus(Qt::TabFocusReason);
+            wheelOver(shown->VariableComboBox, -120);
+            QCOMPARE(shown->VariableComboBox->currentIndex(), 1);
+            QTest::mouseClick(shown->CloseButton, Qt::LeftButton);
+            checked = true;
+        });
+        window->Formatowaniewiadectwapodstawowe1Click();
+        QVERIFY(checked);
+    }
+
+    // The fonts a calibration can use on the school's computers: the Windows
+    // families the files name, not this machine's own.
+    void theFontListOffersTheSchoolsFonts()
+    {
+        openBasic();
+        QStringList offered;
+        for (int i = 0; i < editor->FontsNameComboBox->count(); ++i)
+            offered << editor->FontsNameComboBox->itemText(i);
+        QCOMPARE(offered, QStringList({"Arial", "Courier New", "MS Sans Serif", "Times New Roman"}));
+        // A family a shipped file names is offered too.
+        writeLines(env->programPath("kalibracja/kalibracja_kolbernia_przys_koniec.set"),
+                   {"<ZMIENNA_Imie_STR1_DATA_EDIT>1,2,3,4,Verdana,12,0,0,0,0,0 STR1 ZMIENNA:"});
+        openBasic();
+        QVERIFY(editor->FontsNameComboBox->findText("Verdana") >= 0);
+        QCOMPARE(editor->FontsNameComboBox->findText("Liberation Serif"), -1);
     }
 
     void shiftArrowsOnThePreviewMoveTenUnits()

@@ -7,6 +7,7 @@
 #include "datafile/StudentStore.h"
 #include "editors/CertificateEditor.h"
 #include "editors/LineLimitedMemo.h"
+#include "system/ProgramLog.h"
 #include "system/Settings.h"
 
 #include <QCheckBox>
@@ -243,28 +244,29 @@ private slots:
         QCOMPARE(session->document(0).lines(kBehaviour), displayed);
     }
 
-    void aMemoShownOverItsLimitIsNotCutButRefused()
+    // Stored unwrapped, the first line takes two displayed lines once
+    // wrapped: from the showing on the memo holds its first four displayed
+    // lines, the text cut is noted in the program log, and OK stores them
+    // without asking the user to shorten a field never touched.
+    void aMemoShownOverItsLimitIsCutAndTheCutTextLogged()
     {
-        // Stored unwrapped, these lines take two displayed lines each once wrapped.
         const QStringList long4{longParagraph().left(100), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")};
         session->document(0).setLines(kBehaviour, long4);
         setWrapSetting(true);
         open(0);
         LineLimitedMemo *field = typingInto(kBehaviour);
-        QVERIFY(field->memoLines().size() > 4);
-        QTest::keyClicks(field, QStringLiteral("e"));
-        QVERIFY(field->toPlainText().startsWith(long4.first())); // an edit does not cut what the user did not type
+        const QStringList shown = field->memoLines();
+        QCOMPARE(shown.size(), 4);
+        QCOMPARE(shown[0] + shown[1], long4.first());
+        QCOMPARE(shown.mid(2), QStringList({"b", "c"}));
+        QVERIFY2(readLines(env->workingPath(kLogFileName)).join('\n').contains(
+                     "Pole ZMIENNA_Zachowanie_STR2_DATA_MEMO mieści najwyżej 4 wierszy; pominięto tekst: \"d\""),
+                 qPrintable(readLines(env->workingPath(kLogFileName)).join('\n')));
         editor->PageControl->setCurrentIndex(0);
         editor->OKButton->click();
-        QVERIFY(editor->isVisible());
-        QCOMPARE(env->prompter.messageTexts(),
-                 QStringList{"Pole zawiera więcej wierszy, niż mieści się w tym miejscu dokumentu (najwyżej 4).\nSkróć tekst."});
-        QCOMPARE(editor->PageControl->currentIndex(), 1);
-        // Unwrapped again, the memo holds its four lines and is stored.
-        editor->AutoWordWrapCheckBox->click();
-        editor->OKButton->click();
         QVERIFY(!editor->isVisible());
-        QCOMPARE(session->document(0).lines(kBehaviour), QStringList(long4.mid(0, 3)) << QStringLiteral("de"));
+        QVERIFY(env->prompter.messageTexts().isEmpty());
+        QCOMPARE(session->document(0).lines(kBehaviour), shown);
     }
 
     void textTheFileCannotHoldIsRefused()

@@ -7,10 +7,12 @@
 #include "TestEnvironment.h"
 #include "datafile/StudentStore.h"
 #include "documents/DocumentModel.h"
+#include "documents/FieldLine.h"
 #include "documents/StudentModel.h"
 #include "editors/DocumentEditors.h"
 #include "editors/LineLimitedMemo.h"
 #include "editors/ResultsPageEditor.h"
+#include "system/ProgramLog.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -210,7 +212,7 @@ private slots:
         results()->SwiadectwoComboBox->setCurrentIndex(2);
         if (columnList)
             results()->KolumnaComboBox->setCurrentIndex(1);
-        editor->hide();
+        sheet()->AnulujButton->click();
         editor->show();
         QCOMPARE(results()->SwiadectwoComboBox->currentText(), QStringLiteral("Klasa 1"));
         if (columnList)
@@ -344,6 +346,51 @@ private slots:
         QVERIFY(!editor->isVisible());
         QVERIFY(StudentStore(*session).bFunWczytajUcznia(kStudent));
         QCOMPARE(session->document(9).lines(name), displayed);
+    }
+
+    // A page-5 memo stored with more lines than it holds (written by another
+    // program, or a long line that wraps here) holds its first four
+    // displayed lines from the load on: the text cut is noted in the log, the
+    // window shows those four lines and OK stores them without a refusal.
+    void aPracticalMemoOverItsLimitIsCutOnLoad_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QStringList>("stored");
+        QTest::newRow("six lines from another program")
+            << "ZMIENNA_Ocena1_STR1_DATA_MEMO" << numberedLines(QStringLiteral("ocena"), 6);
+        QTest::newRow("a first line that wraps into more than four")
+            << "ZMIENNA_RodzajZajec1_STR1_DATA_MEMO"
+            << QStringList{QStringLiteral("obsługa maszyn i urządzeń w warsztacie szkolnym ").repeated(6)};
+    }
+
+    void aPracticalMemoOverItsLimitIsCutOnLoad()
+    {
+        QFETCH(QString, item);
+        QFETCH(QStringList, stored);
+        const QString closing = documentDefinition(9).closingLine();
+        QStringList file = readLines(session->workingCopyPath());
+        file.removeIf([&](const QString &line) { return line.startsWith(fieldLine(item, QString())); });
+        const qsizetype at = file.indexOf(closing);
+        QVERIFY(at > 0);
+        for (qsizetype i = 0; i < stored.size(); ++i)
+            file.insert(at + i, fieldLine(item, stored[i]));
+        writeLines(session->workingCopyPath(), file);
+        QVERIFY(StudentStore(*session).bFunWczytajUcznia(kStudent));
+
+        const QStringList held = session->document(9).lines(item);
+        QCOMPARE(held.size(), 4);
+        QVERIFY(stored.join(QString()).startsWith(held.join(QString())));
+        const QString cutText = stored.join(QString()).mid(held.join(QString()).size());
+        QString log = readLines(env->workingPath(kLogFileName)).join('\n');
+        QVERIFY2(log.contains("Pole " + item + " mieści najwyżej 4 wierszy; pominięto tekst:"), qPrintable(log));
+        QVERIFY2(log.remove("\" \"").contains(cutText.left(20)), qPrintable(log));
+
+        open(9);
+        QCOMPARE(memo(item)->memoLines(), held);
+        sheet()->OKButton->click();
+        QVERIFY2(!editor->isVisible(), qPrintable(env->prompter.messageTexts().join('|')));
+        QVERIFY(StudentStore(*session).bFunWczytajUcznia(kStudent));
+        QCOMPARE(session->document(9).lines(item), held);
     }
 
     void copyingACertificateFillsOneColumn_data()

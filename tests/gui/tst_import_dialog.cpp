@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QWindow>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -38,6 +39,19 @@ private:
         });
         window->ToolButton14Click();
         QVERIFY(ran);
+    }
+
+    // "Wczytaj plik" on the test's file.
+    void loadList(TFImport *dialog)
+    {
+        env->prompter.answerText(source);
+        dialog->WczytajPlikButton->click();
+    }
+    // A row chosen and "Importuj ucznia" clicked.
+    static void importRow(TFImport *dialog, int row)
+    {
+        dialog->ListaUczniowListBox->setCurrentRow(row);
+        QTest::mouseClick(dialog->AddButton, Qt::LeftButton);
     }
 
 private slots:
@@ -105,6 +119,195 @@ private slots:
         });
         QCOMPARE(window->session().studentKeys(), QStringList({"Abacki Jan", "Zając Ola"}));
         QCOMPARE(window->TreeView->topLevelItemCount(), 2);
+    }
+
+    // The student form is not modal: the import list above which it stands
+    // stays the window the user works in, the form a window of it.
+    void theListStaysUsableWhileTheStudentFormIsOpen()
+    {
+        inImportDialog([&](TFImport *dialog) {
+            loadList(dialog);
+            importRow(dialog, 0);
+            TFDaneUcznia *form = window->studentForm();
+            QVERIFY(form->isVisible());
+            QCOMPARE(form->windowModality(), Qt::NonModal);
+            QCOMPARE(QApplication::activeModalWidget(), dialog); // the form blocks nothing
+            QCOMPARE(form->windowHandle()->transientParent(), dialog->windowHandle()); // and nothing blocks it
+            form->AnulujButton->click();
+        });
+    }
+
+    // "Importuj ucznia" while the form is open: the same student again keeps
+    // what was typed; another one replaces it, after asking when what was
+    // typed is not stored yet.
+    void importingIntoTheOpenForm()
+    {
+        inImportDialog([&](TFImport *dialog) {
+            loadList(dialog);
+            TFDaneUcznia *form = window->studentForm();
+            auto *surname = qobject_cast<QLineEdit *>(form->field(student::kSurname));
+            importRow(dialog, 0);
+            surname->setText(QStringLiteral("Zając-Nowak"));
+            QTest::mouseClick(dialog->AddButton, Qt::LeftButton);
+            QCOMPARE(surname->text(), QStringLiteral("Zając-Nowak"));
+            QVERIFY(env->prompter.messageTexts().isEmpty());
+
+            dialog->ListaUczniowListBox->setCurrentRow(1);
+            env->prompter.answer(MessageAnswer::No);
+            QTest::mouseClick(dialog->AddButton, Qt::LeftButton);
+            QCOMPARE(env->prompter.messageTexts(),
+                     QStringList{"Dane ucznia \"Zając Ola\" nie zostały zapisane.\nCzy zastąpić je danymi ucznia \"Abacki Jan\" ?"});
+            QCOMPARE(env->prompter.calls().last().caption, QStringLiteral("Import"));
+            QCOMPARE(env->prompter.calls().last().icon, MessageIcon::Question);
+            QCOMPARE(surname->text(), QStringLiteral("Zając-Nowak"));
+            env->prompter.answer(MessageAnswer::Yes);
+            QTest::mouseClick(dialog->AddButton, Qt::LeftButton);
+            QCOMPARE(surname->text(), QStringLiteral("Abacki"));
+            form->OKButton->click();
+            QVERIFY(!form->isVisible());
+        });
+        QCOMPARE(window->session().studentKeys(), QStringList({"Abacki Jan"}));
+    }
+
+    // The import list closed while the form is open: the form stays, modal
+    // to the main window, until the user stores or cancels it.
+    void closingTheListLeavesTheFormToBeFinished()
+    {
+        TFDaneUcznia *form = window->studentForm();
+        inImportDialog([&](TFImport *dialog) {
+            loadList(dialog);
+            importRow(dialog, 0);
+            QTest::mouseClick(dialog->Button3, Qt::LeftButton);
+            QVERIFY(!dialog->isVisible());
+        });
+        QVERIFY(form->isVisible());
+        QCOMPARE(form->parentWidget(), window.get());
+        QCOMPARE(QApplication::activeModalWidget(), form);
+        QCOMPARE(qobject_cast<QLineEdit *>(form->field(student::kSurname))->text(), QStringLiteral("Zając"));
+        form->OKButton->click();
+        QVERIFY(!form->isVisible());
+        QCOMPARE(window->session().studentKeys(), QStringList({"Zając Ola"}));
+        QCOMPARE(window->TreeView->topLevelItemCount(), 1);
+    }
+
+    // The same student imported again after it was stored: the form's OK
+    // asks before replacing it, as for any student added twice.
+    void aStudentImportedTwiceIsAskedAbout()
+    {
+        inImportDialog([&](TFImport *dialog) {
+            loadList(dialog);
+            dialog->ListaUczniowListBox->setCurrentRow(0);
+            TFDaneUcznia *form = window->studentForm();
+            QTest::mouseClick(dialog->AddButton, Qt::LeftButton);
+            form->OKButton->click();
+            QVERIFY(!form->isVisible());
+            QTest::mouseClick(dialog->AddButton, Qt::LeftButton);
+            QVERIFY(form->isVisible());
+            env->prompter.answer(MessageAnswer::No);
+            form->OKButton->click();
+            QCOMPARE(env->prompter.messageTexts().last(),
+                     QStringLiteral("Uczeń \"Zając Ola\" już istnieje.\nCzy chcesz zastąpić istniejącego ucznia ?\n\n"
+                                    "Uwaga wszystkie dane zostaną nadpisane."));
+            QVERIFY(form->isVisible());
+            form->AnulujButton->click();
+        });
+        QCOMPARE(window->session().studentKeys(), QStringList({"Zając Ola"}));
+    }
+
+    // A class list row that cannot be imported (here a first name whose line
+    // break would forge a header line) is listed greyed with its reason, is
+    // not chosen by a click, and the summary names it.
+    void aRefusedRowIsShownAndNamed()
+    {
+        const QString list = env->root() + QStringLiteral("/klasa.csv");
+        writeBytes(list, QStringLiteral("Nazwisko;Imię;Miejsce urodzenia\r\n"
+                                        "Kos;\"Ewa\r\n<DANE SWIADECTW DLA: Obcy Jan>\";Łódź\r\n"
+                                        "Lis;\"Jan\nPaweł\";\"Nowy\nSącz\"\r\n")
+                             .toUtf8());
+        inImportDialog([&](TFImport *dialog) {
+            env->prompter.answerText(list);
+            QTest::mouseClick(dialog->WczytajPlikButton, Qt::LeftButton);
+            QListWidget *listBox = dialog->ListaUczniowListBox;
+            QCOMPARE(listBox->count(), 2);
+            QCOMPARE(listBox->item(0)->text(), QStringLiteral("Kos Ewa <DANE SWIADECTW DLA: Obcy Jan> – odrzucony: "
+                                                              "nazwisko lub imię zawiera znak < lub >"));
+            QCOMPARE(listBox->item(1)->text(), QStringLiteral("Lis Jan Paweł"));
+            QVERIFY(!(listBox->item(0)->flags() & Qt::ItemIsEnabled));
+            if (qEnvironmentVariableIsSet("KREVOL_SHOTS")) // a picture to look at
+                dialog->grab().save(qEnvironmentVariable("KREVOL_SHOTS") + "/import-refused.png");
+            QTest::mouseClick(listBox->viewport(), Qt::LeftButton, {},
+                              listBox->visualItemRect(listBox->item(0)).center());
+            QVERIFY(!listBox->item(0)->isSelected());
+            QTest::mouseClick(dialog->ImportujWszystkichButton, Qt::LeftButton);
+            QCOMPARE(env->prompter.calls().last().text,
+                     QStringLiteral("Zaimportowano 1 uczniów.\nNie zaimportowano (błędne wiersze):\n"
+                                    "wiersz 2: nazwisko lub imię zawiera znak < lub >"));
+            QCOMPARE(env->prompter.calls().last().icon, MessageIcon::Warning);
+        });
+        QCOMPARE(window->session().studentKeys(), QStringList{"Lis Jan Paweł"});
+    }
+
+    // "Importuj wszystkich" asks once about every row whose PESEL number
+    // fails its check: "Tak" imports them as they are, "Nie" leaves them out.
+    void doubtfulPeselNumbersAreAskedAboutOnce_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Tak") << true;
+        QTest::newRow("Nie") << false;
+    }
+    void doubtfulPeselNumbersAreAskedAboutOnce()
+    {
+        QFETCH(bool, yes);
+        const QString list = env->root() + QStringLiteral("/klasa.csv");
+        writeBytes(list, QStringLiteral("Nazwisko;Imię;PESEL;Płeć\r\nDobry;Jan;05231212354;M\r\n"
+                                        "Zły;Adam;05231212355;M\r\nPłeć;Ola;05231212354;K\r\n")
+                             .toUtf8());
+        inImportDialog([&](TFImport *dialog) {
+            env->prompter.answerText(list);
+            QTest::mouseClick(dialog->WczytajPlikButton, Qt::LeftButton);
+            env->prompter.clear();
+            env->prompter.answer(yes ? MessageAnswer::Yes : MessageAnswer::No);
+            QTest::mouseClick(dialog->ImportujWszystkichButton, Qt::LeftButton);
+            QCOMPARE(env->prompter.calls().size(), 2);
+            const PromptCall &asked = env->prompter.calls().first();
+            const QString rows = QStringLiteral("wiersz 3: Zły Adam – numer PESEL jest niepoprawny (cyfra kontrolna)\n"
+                                                "wiersz 4: Płeć Ola – numer PESEL nie zgadza się z płcią ucznia");
+            QCOMPARE(asked.text, "Numer PESEL tych uczniów nie przeszedł sprawdzenia:\n" + rows
+                                     + "\n\nCzy mimo to zaimportować ich z tymi numerami ?");
+            QCOMPARE(asked.caption, QStringLiteral("PESEL"));
+            QCOMPARE(asked.buttons, MessageButtons::YesNo);
+            QCOMPARE(env->prompter.calls().last().text,
+                     yes ? "Zaimportowano 3 uczniów.\nZaimportowano mimo błędnego numeru PESEL:\n" + rows
+                         : "Zaimportowano 1 uczniów.\nNie zaimportowano (błędne wiersze):\n" + rows);
+        });
+        QCOMPARE(window->session().studentKeys(),
+                 yes ? QStringList({"Dobry Jan", "Zły Adam", "Płeć Ola"}) : QStringList{"Dobry Jan"});
+    }
+
+    // The student data form takes no "<" or ">" in the name: they frame the
+    // student's key in the data file.
+    void theStudentFormRefusesAngleBracketsInTheName()
+    {
+        inImportDialog([&](TFImport *dialog) {
+            env->prompter.answerText(source);
+            QTest::mouseClick(dialog->WczytajPlikButton, Qt::LeftButton);
+            QListWidget *listBox = dialog->ListaUczniowListBox;
+            QTest::mouseClick(listBox->viewport(), Qt::LeftButton, {},
+                              listBox->visualItemRect(listBox->item(0)).center());
+            QTest::mouseClick(dialog->AddButton, Qt::LeftButton);
+            TFDaneUcznia *form = window->studentForm();
+            QVERIFY(form->isVisible());
+            auto *surname = qobject_cast<QLineEdit *>(form->field(student::kSurname));
+            surname->setFocus();
+            QTest::keyClick(surname, Qt::Key_End);
+            QTest::keyClicks(surname, QStringLiteral(">x"));
+            env->prompter.clear();
+            QTest::mouseClick(form->OKButton, Qt::LeftButton);
+            QCOMPARE(env->prompter.messageTexts(), QStringList{"Nazwisko i imię ucznia nie mogą zawierać znaków < ani >"});
+            QVERIFY(form->isVisible());
+            QTest::mouseClick(form->AnulujButton, Qt::LeftButton);
+        });
+        QVERIFY(window->session().studentKeys().isEmpty());
     }
 
     void importsTheWholeListAtOnce()

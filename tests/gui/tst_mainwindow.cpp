@@ -9,6 +9,7 @@
 #include "TestEnvironment.h"
 #include "datafile/StudentBlock.h"
 #include "datafile/StudentStore.h"
+#include "print/ClassListDialog.h"
 #include "system/Settings.h"
 
 #include <QAction>
@@ -21,6 +22,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QToolButton>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QtTest>
@@ -144,6 +146,47 @@ private slots:
         QCOMPARE(window->TreeView->topLevelItemCount(), 0);
         QCOMPARE(window->statusText(), QString());
         QVERIFY(!QFile::exists(env->workingPath("data_temp.tmp")));
+    }
+
+    // "Drukuj dla całej klasy…" lists the students of the file now open:
+    // none once the file is closed, only those added since.
+    void printingForTheClassListsOnlyTheOpenFilesStudents_data()
+    {
+        QTest::addColumn<bool>("failedOpen");
+        QTest::newRow("Nowy plik") << false;
+        QTest::newRow("a file that cannot be opened") << true;
+    }
+
+    void printingForTheClassListsOnlyTheOpenFilesStudents()
+    {
+        QFETCH(bool, failedOpen);
+        window->openFromCommandLine(classFile);
+        if (failedOpen) {
+            env->prompter.answerText(env->root() + "/nie-ma-takiego.kbrp");
+            QTest::mouseClick(window->findChild<QToolButton *>("OtworzPlikToolButton"), Qt::LeftButton);
+        } else {
+            QTest::mouseClick(window->findChild<QToolButton *>("NowyPlikToolButton"), Qt::LeftButton);
+        }
+        env->prompter.clear();
+        bool listed = false;
+        whenShown<TFDrukujKlase>([&](TFDrukujKlase *) { listed = true; });
+        window->findChild<QAction *>("Drukujdlacaejklasy1")->trigger();
+        QVERIFY(!listed);
+        QCOMPARE(messages(), QStringList{"W pliku nie ma uczniów do wydruku"});
+
+        // A student added to the new file is the only one listed.
+        whenShown<TFDaneUcznia>([](TFDaneUcznia *dialog) {
+            type(dialog, student::kSurname, QStringLiteral("Nowak"));
+            type(dialog, student::kFirstName, QStringLiteral("Anna"));
+            type(dialog, student::kGender, QStringLiteral("kobieta"));
+            type(dialog, student::kPesel, QStringLiteral("99090101247"));
+            QTest::mouseClick(dialog->OKButton, Qt::LeftButton);
+        });
+        window->DodajUczniaToolButtonClick();
+        QStringList offered;
+        whenShown<TFDrukujKlase>([&](TFDrukujKlase *students) { offered = students->checkedStudents(); });
+        window->findChild<QAction *>("Drukujdlacaejklasy1")->trigger();
+        QCOMPARE(offered, QStringList{"Nowak Anna"});
     }
 
     void aCancelledSaveKeepsTheChangedFlagSoClosingAsks()

@@ -166,6 +166,23 @@ private slots:
         QVERIFY(env->prompter.calls().isEmpty());
     }
 
+    // Minimised and restored, the dialog is as the user left it: a nudged,
+    // unsaved margin stays. The next opening reads the presets again.
+    void minimisingAndRestoringKeepsNudgedMargins()
+    {
+        show();
+        QTest::mouseClick(dialog->findChild<QToolButton *>("SpeedButton4"), Qt::LeftButton);
+        const QStringList nudged = editTexts(*dialog);
+        QCOMPARE(nudged.mid(0, 2), QStringList({"6", "206"}));
+        dialog->showMinimized();
+        dialog->showNormal();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        QCOMPARE(editTexts(*dialog), nudged);
+        dialog->reject();
+        show();
+        QCOMPARE(editTexts(*dialog).mid(0, 2), QStringList({"5", "205"}));
+    }
+
     void savingANewPreset_data()
     {
         QTest::addColumn<QString>("name");

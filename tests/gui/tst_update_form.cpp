@@ -37,6 +37,27 @@ private:
         http->put(kInstallerPath + ".sig", signature);
     }
 
+    // "Sprawdź czy jest nowa wersja" answered Yes: `look` runs on the update
+    // form, from inside its modal loop, once the download has ended.
+    void onceTheDownloadEnds(const std::function<void(TFAktualizacja *)> &look)
+    {
+        env->prompter.answer(MessageAnswer::Yes);
+        bool looked = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto *form = qobject_cast<TFAktualizacja *>(QApplication::activeModalWidget());
+            if (!form || !form->ZamknijButton->isEnabled())
+                return;
+            poll.stop();
+            looked = true;
+            look(form);
+        });
+        poll.start(50);
+        window->Sprawdczyjestnowawersja1Click();
+        QTRY_VERIFY_WITH_TIMEOUT(looked, 20000);
+        QTRY_VERIFY(!window->updateForm()->isVisible());
+    }
+
 private slots:
     void initTestCase()
     {
@@ -72,16 +93,7 @@ private slots:
         QFETCH(QString, status);
         QFETCH(QString, button);
         serveInstaller(goodSignature);
-        env->prompter.answer(MessageAnswer::Yes);
-        bool shown = false;
-        QTimer poll;
-        // The form is modal: look at it from inside its own event loop.
-        connect(&poll, &QTimer::timeout, this, [&] {
-            auto *form = qobject_cast<TFAktualizacja *>(QApplication::activeModalWidget());
-            if (!form || !form->ZamknijButton->isEnabled())
-                return;
-            poll.stop();
-            shown = true;
+        onceTheDownloadEnds([&](TFAktualizacja *form) {
             QCOMPARE(form->windowTitle(), QStringLiteral("Aktualizacja"));
             QCOMPARE(form->AWersjaLabel->text(), QStringLiteral("1.1.4"));
             QCOMPARE(form->NWersjaLabel->text(), QStringLiteral("2.0.0"));
@@ -97,13 +109,27 @@ private slots:
                 form->ZamknijButton->click();
             }
         });
-        poll.start(50);
-        window->Sprawdczyjestnowawersja1Click();
-        QTRY_VERIFY_WITH_TIMEOUT(shown, 20000);
-        QTRY_VERIFY(!window->updateForm()->isVisible());
         QCOMPARE(env->prompter.calls().first().caption, QStringLiteral("Nowa wersja"));
         QCOMPARE(QFile::exists(env->workingPath("aktualizacja/nowy.exe")), goodSignature);
         QVERIFY(!window->session().closeWithoutAsking);
+    }
+
+    // Minimised and restored after the download, the form is as it was:
+    // no second download, "Uruchom" still offered.
+    void minimisingAndRestoringTheFormDoesNotDownloadAgain()
+    {
+        serveInstaller(true);
+        onceTheDownloadEnds([&](TFAktualizacja *form) {
+            form->showMinimized();
+            form->showNormal();
+            QVERIFY(form->ZamknijButton->isEnabled());
+            QCOMPARE(form->ZamknijButton->text(), QStringLiteral("Uruchom"));
+            QCOMPARE(form->Postep->value(), 1050);
+            QTest::qWait(300); // a download started again would reset the gauge meanwhile
+            QCOMPARE(form->Postep->value(), 1050);
+            QVERIFY(form->downloadSucceeded());
+            form->reject();
+        });
     }
 
     void noNewerVersionIsReportedFromTheBackgroundThread()

@@ -8,7 +8,7 @@
 namespace krevol::test {
 namespace {
 
-const char *kServerScript = R"(import http.server, ssl, sys, os
+const char *kServerScript = R"(import http.server, ssl, sys, os, time, threading
 root, cert, key = sys.argv[1], sys.argv[2], sys.argv[3]
 class Handler(http.server.BaseHTTPRequestHandler):
     def do_GET(self):
@@ -16,18 +16,34 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if not os.path.isfile(path):
             self.send_error(404)
             return
-        body = open(path, 'rb').read()
-        length = len(body)
+        length = os.path.getsize(path)
         if os.path.isfile(path + '.announce'):
             length = int(open(path + '.announce').read())
+        pause = float(open(path + '.trickle').read()) if os.path.isfile(path + '.trickle') else 0
         self.send_response(200)
         self.send_header('Content-Length', str(length))
         self.end_headers()
-        self.wfile.write(body)
         self.wfile.flush()
         self.close_connection = True
+        try:
+            with open(path, 'rb') as body:
+                while True:
+                    piece = body.read(1 if pause else 1 << 20)
+                    if not piece:
+                        break
+                    self.wfile.write(piece)
+                    self.wfile.flush()
+                    time.sleep(pause)
+        except (BrokenPipeError, ConnectionResetError, ssl.SSLError):
+            pass
     def log_message(self, *args):
         pass
+# Ends with the test that started it, even when that test was killed.
+def watch(parent=os.getppid()):
+    while os.getppid() == parent:
+        time.sleep(0.5)
+    os._exit(0)
+threading.Thread(target=watch, daemon=True).start()
 server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), Handler)
 context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
 context.load_cert_chain(cert, key)
@@ -36,9 +52,21 @@ print(server.server_address[1], flush=True)
 server.serve_forever()
 )";
 
+// The server and its tools run without the fault library a test may have
+// preloaded: their own files are not the test's to fail.
+QProcessEnvironment cleanEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : environment.keys())
+        if (name == QLatin1String("LD_PRELOAD") || name.startsWith(QLatin1String("KREVOL_FAULT_")))
+            environment.remove(name);
+    return environment;
+}
+
 bool run(const QString &program, const QStringList &arguments)
 {
     QProcess process;
+    process.setProcessEnvironment(cleanEnvironment());
     process.start(program, arguments);
     return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
@@ -75,6 +103,7 @@ bool LocalUpdateServer::start()
     if (!publicKey.open(QIODevice::ReadOnly))
         return false;
     m_publicKey = publicKey.readAll().right(32);
+    m_process.setProcessEnvironment(cleanEnvironment());
     m_process.start(QStringLiteral("python3"), {dir + "/server.py", dir + "/www", dir + "/tls.crt", dir + "/tls.key"});
     if (!m_process.waitForReadyRead(15000))
         return false;
@@ -84,7 +113,7 @@ bool LocalUpdateServer::start()
 
 void LocalUpdateServer::put(const QString &path, const QByteArray &bytes)
 {
-    const QString file = m_dir.path() + QStringLiteral("/www") + path;
+    const QString file = served(path);
     QDir().mkpath(QFileInfo(file).absolutePath());
     QFile out(file);
     if (out.open(QIODevice::WriteOnly))
@@ -93,17 +122,27 @@ void LocalUpdateServer::put(const QString &path, const QByteArray &bytes)
 
 QByteArray LocalUpdateServer::sign(const QByteArray &bytes)
 {
-    const QString dir = m_dir.path();
-    QFile data(dir + QStringLiteral("/to-sign"));
+    QFile data(m_dir.path() + QStringLiteral("/to-sign"));
     if (!data.open(QIODevice::WriteOnly))
         return {};
     data.write(bytes);
     data.close();
-    if (!run(QStringLiteral("openssl"), {"pkeyutl", "-sign", "-inkey", dir + "/sign.key", "-rawin", "-in",
-                                         dir + "/to-sign", "-out", dir + "/signature"}))
+    return signFile(data.fileName());
+}
+
+QByteArray LocalUpdateServer::signFile(const QString &file)
+{
+    const QString dir = m_dir.path();
+    if (!run(QStringLiteral("openssl"), {"pkeyutl", "-sign", "-inkey", dir + "/sign.key", "-rawin", "-in", file,
+                                         "-out", dir + "/signature"}))
         return {};
     QFile signature(dir + QStringLiteral("/signature"));
     return signature.open(QIODevice::ReadOnly) ? signature.readAll() : QByteArray();
+}
+
+QString LocalUpdateServer::served(const QString &path) const
+{
+    return m_dir.path() + QStringLiteral("/www") + path;
 }
 
 UpdateServer LocalUpdateServer::server() const

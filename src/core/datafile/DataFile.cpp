@@ -92,6 +92,12 @@ bool bFunOtworzPlikSwiadectw(Session &session, const QString &path)
                     + codeLine(copied.code) + kNotLoaded);
         return false;
     }
+    // A file with a line longer than the store reads is not opened: its
+    // student list would end at that line, and no part of it may be cut.
+    if (const int tooLong = firstLineTooLong(workingCopy)) {
+        reportError(lineTooLongText(tooLong, path) + kNotLoaded);
+        return false;
+    }
     int code = 0;
     if (!bFunUsunAtrybutyPliku(path, &code))
         reportWarning(QStringLiteral("Uwaga\nJeśli plik posiada atrybut \"tylko do odczytu\" zapis danych nie będzie możliwy.")

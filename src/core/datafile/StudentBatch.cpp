@@ -7,7 +7,10 @@
 
 namespace krevol {
 
-StudentBatch::StudentBatch(Session &session) : m_session(session), m_reader(session.workingCopyPath()) {}
+StudentBatch::StudentBatch(Session &session)
+    : m_session(session), m_reader(session.workingCopyPath(), block::kMaxLineBytes)
+{
+}
 
 bool StudentBatch::open()
 {
@@ -23,6 +26,10 @@ bool StudentBatch::open()
             if (!m_blockStarts.contains(key))
                 m_blockStarts.insert(key, m_reader.pos());
         }
+    if (m_reader.lineTooLong()) {
+        reportError(lineTooLongText(m_reader));
+        return false;
+    }
     return true;
 }
 
@@ -37,7 +44,7 @@ bool StudentBatch::load(const QString &key)
     if (start == m_blockStarts.cend() || !m_reader.seek(*start))
         return false;
     StudentStore(m_session).readBlock(m_reader);
-    return true;
+    return !m_reader.lineTooLong();
 }
 
 } // namespace krevol

@@ -1,5 +1,6 @@
 #include "StudentBlock.h"
 
+#include "documents/FieldLine.h"
 #include "system/TextFile.h"
 
 namespace krevol {
@@ -9,6 +10,11 @@ QString block::keyOfHeader(const QString &line)
     QString key = line.mid(21);
     key.chop(1);
     return key;
+}
+
+bool block::isStorableKey(const QString &key)
+{
+    return isOneLine(key) && !key.contains(QLatin1Char('<')) && !key.contains(QLatin1Char('>'));
 }
 
 bool BlockLineSource::nextLine(QString &line)

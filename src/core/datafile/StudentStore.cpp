@@ -2,6 +2,7 @@
 
 #include "Session.h"
 #include "StudentBlock.h"
+#include "documents/FieldLine.h"
 #include "system/Cp1250.h"
 #include "system/ErrorReport.h"
 #include "system/FileOps.h"
@@ -21,6 +22,45 @@ QString codeLine(int code)
 }
 
 } // namespace
+
+QString BlockRefusal::text() const
+{
+    switch (kind) {
+    case KeyMarks:
+        return QStringLiteral("nazwisko lub imię zawiera znak < lub >");
+    case Unencodable:
+        return QStringLiteral("znaki, których nie można zapisać w pliku: ") + detail;
+    case LineTooLong:
+        return QStringLiteral("tekst dłuższy niż ") + QString::number(block::kMaxLineBytes)
+            + QStringLiteral(" znaków: ") + detail;
+    case None:
+        break;
+    }
+    return QString();
+}
+
+QString lineTooLongText(int lineNumber, const QString &path)
+{
+    return QStringLiteral("Wiersz ") + QString::number(lineNumber) + QStringLiteral(" pliku\n") + path
+        + QStringLiteral("\njest dłuższy niż ") + QString::number(block::kMaxLineBytes)
+        + QStringLiteral(" znaków. Plik jest uszkodzony albo nie jest plikiem danych świadectw.");
+}
+
+QString lineTooLongText(const TextLineReader &reader)
+{
+    return lineTooLongText(reader.lineNumber(), reader.path());
+}
+
+int firstLineTooLong(const QString &path)
+{
+    TextLineReader reader(path, block::kMaxLineBytes);
+    if (!reader.open())
+        return 0;
+    QString line;
+    while (reader.readLine(line)) {
+    }
+    return reader.lineTooLong() ? reader.lineNumber() : 0;
+}
 
 const QStringList &StudentStore::formLoadOrder()
 {
@@ -55,7 +95,7 @@ bool StudentStore::bFunWczytajListeUczniow()
         m_session.setStudentKeys({});
         return true;
     }
-    TextLineReader reader(path);
+    TextLineReader reader(path, block::kMaxLineBytes);
     if (!reader.open()) {
         reportError(QStringLiteral("Funkcja: bFunWczytajListeUczniow()\n\nBłąd otwarcia pliku do odczytu:\n") + path
                     + codeLine(reader.errorCode()));
@@ -66,6 +106,10 @@ bool StudentStore::bFunWczytajListeUczniow()
     while (reader.readLine(line))
         if (block::isHeader(line))
             keys << block::keyOfHeader(line);
+    if (reader.lineTooLong()) {
+        reportError(QStringLiteral("Funkcja: bFunWczytajListeUczniow()\n\n") + lineTooLongText(reader));
+        return false;
+    }
     m_session.setStudentKeys(keys);
     return true;
 }
@@ -76,7 +120,7 @@ bool StudentStore::bFunSprawdzCzyInstnieje(const QString &key)
     if (!fileExists(path))
         return false;
     const QString wanted = asciiUpper(key);
-    TextLineReader reader(path);
+    TextLineReader reader(path, block::kMaxLineBytes);
     if (!reader.open()) {
         showErrorBox(QStringLiteral("Funkcja: bFunSprawdzCzyInstnieje()\n\nBłąd podczas próby otwarcia pliku do odczytu\n")
                      + path + codeLine(reader.errorCode()));
@@ -86,6 +130,8 @@ bool StudentStore::bFunSprawdzCzyInstnieje(const QString &key)
     while (reader.readLine(line))
         if (line.startsWith(block::kHeaderTag) && asciiUpper(block::keyOfHeader(line)) == wanted)
             return true;
+    if (reader.lineTooLong())
+        showErrorBox(QStringLiteral("Funkcja: bFunSprawdzCzyInstnieje()\n\n") + lineTooLongText(reader));
     return false;
 }
 
@@ -94,7 +140,7 @@ bool StudentStore::bFunWczytajUcznia(const QString &key)
     m_session.clearForms(formLoadOrder());
     const QString path = m_session.workingCopyPath();
     const QString wanted = asciiUpper(block::headerLine(key));
-    TextLineReader reader(path);
+    TextLineReader reader(path, block::kMaxLineBytes);
     if (!reader.open()) {
         reportError(QStringLiteral("Błąd otwarcia pliku do odczytu:\n") + path + codeLine(reader.errorCode()));
         return false;
@@ -103,10 +149,15 @@ bool StudentStore::bFunWczytajUcznia(const QString &key)
     bool found = false;
     while (!found && reader.readLine(line))
         found = block::isHeader(line) && asciiUpper(line).startsWith(wanted);
-    if (!found)
+    if (found)
+        readBlock(reader);
+    if (reader.lineTooLong()) {
+        // Half a student is not shown as if it were the whole.
+        m_session.clearForms(formLoadOrder());
+        reportError(lineTooLongText(reader));
         return false;
-    readBlock(reader);
-    return true;
+    }
+    return found;
 }
 
 void StudentStore::readBlock(TextLineReader &reader)
@@ -128,20 +179,48 @@ QStringList StudentStore::studentBlockLines(const QString &key) const
     return lines;
 }
 
-std::optional<QByteArray> StudentStore::encodedBlock(const QString &key) const
+std::optional<QByteArray> StudentStore::encodeBlock(const QString &key, BlockRefusal &why) const
 {
+    why = BlockRefusal();
+    if (!block::isStorableKey(oneLineValue(key))) {
+        why = {BlockRefusal::KeyMarks, key};
+        return std::nullopt;
+    }
     // The block is encoded whole before the file is touched: text the code
     // page cannot hold never reaches the file half written.
     QByteArray bytes;
-    for (const QString &line : studentBlockLines(key)) {
+    for (const QString &text : studentBlockLines(key)) {
+        // The last line of defence: whatever a form holds, a value is one line.
+        const QString line = oneLineValue(text);
         QByteArray encoded;
         if (!cp1250::encode(line, encoded)) {
-            reportError(QStringLiteral("Błąd podczas próby zapisu danych ucznia\n") + m_session.workingCopyPath()
-                        + QStringLiteral("\nTekst zawiera znaki, których nie można zapisać w pliku: ")
-                        + cp1250::unencodableCharacters(line));
+            why = {BlockRefusal::Unencodable, cp1250::unencodableCharacters(line)};
+            return std::nullopt;
+        }
+        if (encoded.size() > block::kMaxLineBytes) {
+            QString name;
+            QString value;
+            splitFieldLine(line.trimmed(), name, value);
+            why = {BlockRefusal::LineTooLong, name};
             return std::nullopt;
         }
         bytes += encoded + "\r\n";
+    }
+    return bytes;
+}
+
+std::optional<QByteArray> StudentStore::encodedBlock(const QString &key) const
+{
+    BlockRefusal why;
+    std::optional<QByteArray> bytes = encodeBlock(key, why);
+    if (!bytes) {
+        const QString reason = why.kind == BlockRefusal::Unencodable ? QStringLiteral("Tekst zawiera ") + why.text()
+            : why.kind == BlockRefusal::KeyMarks
+            ? QStringLiteral("Nazwisko i imię ucznia nie mogą zawierać znaków < ani >: ") + oneLineValue(key)
+            : QStringLiteral("Tekst pola jest dłuższy niż ") + QString::number(block::kMaxLineBytes)
+                + QStringLiteral(" znaków: ") + why.detail;
+        reportError(QStringLiteral("Błąd podczas próby zapisu danych ucznia\n") + m_session.workingCopyPath()
+                    + QLatin1Char('\n') + reason);
     }
     return bytes;
 }
@@ -175,7 +254,7 @@ bool StudentStore::rewriteWithout(const QString &key, const QByteArray &appended
     const QString wanted = asciiUpper(key);
     const QString source = m_session.workingCopyPath();
     const QString scratch = scratchPath();
-    TextLineReader reader(source);
+    TextLineReader reader(source, block::kMaxLineBytes);
     if (!reader.open()) {
         showErrorBox(QStringLiteral("Błąd podczas otwarcia pliku do odczytu\n") + source + codeLine(reader.errorCode()));
         return false;
@@ -198,6 +277,13 @@ bool StudentStore::rewriteWithout(const QString &key, const QByteArray &appended
             dropping = line.startsWith(block::kHeaderTag) && asciiUpper(block::keyOfHeader(line)) == wanted;
         if (!dropping)
             writer.writeLine(line);
+    }
+    if (reader.lineTooLong()) {
+        // The rest of the file is not read: a rewrite would lose it.
+        writer.close();
+        removeFile(scratch);
+        showErrorBox(lineTooLongText(reader) + QStringLiteral("\nPlik nie został zmieniony."));
+        return false;
     }
     reader.close();
     if (!appendedBlock.isEmpty())

@@ -11,6 +11,23 @@ namespace krevol {
 class Session;
 class TextLineReader;
 
+// Why a student block cannot be written to a data file.
+struct BlockRefusal
+{
+    enum Kind { None, KeyMarks, Unencodable, LineTooLong } kind = None;
+    QString detail; // the key, the characters the code page lacks, or the item's name
+    // The reason as an import row names it ("nazwisko lub imię zawiera …").
+    QString text() const;
+};
+
+// "Wiersz N pliku\n" + path + "\njest dłuższy niż 65536 znaków…": a data file
+// the store does not read, since it would lose the rest of that line.
+QString lineTooLongText(int lineNumber, const QString &path);
+QString lineTooLongText(const TextLineReader &reader);
+// The number of the first line of the file over the store's line limit; 0
+// when there is none (or the file cannot be read).
+int firstLineTooLong(const QString &path);
+
 class StudentStore
 {
 public:
@@ -35,6 +52,11 @@ public:
 
     // The whole block of the current forms, line by line.
     QStringList studentBlockLines(const QString &key) const;
+    // The block as it goes to the file, the one way every writer of a block
+    // takes: each line one line (a break left in a value becomes a blank, a
+    // NUL goes), Windows-1250, none over the line limit, under a key without
+    // "<" and ">". nullopt, with the reason, when it cannot be written.
+    std::optional<QByteArray> encodeBlock(const QString &key, BlockRefusal &why) const;
 
     // The order in which loading empties and fills the forms.
     static const QStringList &formLoadOrder();

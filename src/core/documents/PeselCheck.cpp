@@ -65,19 +65,27 @@ PeselProblem checkPesel(const QString &pesel, const QString &birthDay, const QSt
     return PeselProblem::None;
 }
 
-QString peselQuestion(PeselProblem problem)
+QString peselProblemText(PeselProblem problem)
 {
     switch (problem) {
     case PeselProblem::CheckDigit:
-        return QStringLiteral("Numer PESEL jest niepoprawny (cyfra kontrolna) – czy mimo to zapisać ?");
+        return QStringLiteral("numer PESEL jest niepoprawny (cyfra kontrolna)");
     case PeselProblem::BirthDate:
-        return QStringLiteral("Numer PESEL nie zgadza się z datą urodzenia – czy mimo to zapisać ?");
+        return QStringLiteral("numer PESEL nie zgadza się z datą urodzenia");
     case PeselProblem::Gender:
-        return QStringLiteral("Numer PESEL nie zgadza się z płcią ucznia – czy mimo to zapisać ?");
+        return QStringLiteral("numer PESEL nie zgadza się z płcią ucznia");
     case PeselProblem::None:
         break;
     }
     return QString();
+}
+
+QString peselQuestion(PeselProblem problem)
+{
+    const QString text = peselProblemText(problem);
+    if (text.isEmpty())
+        return text;
+    return text.at(0).toUpper() + text.mid(1) + QStringLiteral(" – czy mimo to zapisać ?");
 }
 
 } // namespace krevol

@@ -14,7 +14,9 @@ enum class PeselProblem { None, CheckDigit, BirthDate, Gender };
 // or gender the form leaves empty is not compared.
 PeselProblem checkPesel(const QString &pesel, const QString &birthDay, const QString &birthYear,
                         const QString &gender);
-// The question for a problem ("… – czy mimo to zapisać ?").
+// What is wrong, as a list names it ("numer PESEL jest niepoprawny (cyfra kontrolna)").
+QString peselProblemText(PeselProblem problem);
+// The question for a problem ("Numer PESEL … – czy mimo to zapisać ?").
 QString peselQuestion(PeselProblem problem);
 
 } // namespace krevol

@@ -34,6 +34,10 @@ bool vFunRysujSwiadectwo(Session &session, int catalogueIndex, int renderMode)
     const DocumentModel &document = session.document(catalogueIndex);
     const RenderStyle style = renderStyleFor(document.definition());
     session.overflows.clear();
+    // Lines a memo of the file held beyond its limit were left out on
+    // reading: they are not printed either, and are told with the texts cut on paper.
+    for (const ItemValues::CutLines &cut : document.cutOnRead())
+        session.overflows.append({cut.itemName, cut.lines.join(QLatin1Char(' '))});
     session.pages.vFunRozpocznijStrony(style.portraitFlag);
     const QString path = calibrationFilePathFor(document.definition().calibrationFile);
     TextLineReader calibration(path);

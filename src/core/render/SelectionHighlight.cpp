@@ -31,13 +31,13 @@ void showPageOfRecord(Session &session)
 
 void scrollVertically(Session &session, qint64 value, bool bothBoxes)
 {
-    if (session.viewport)
+    if (session.viewport && !session.previewScrollHeld)
         session.viewport->setVerticalScroll(canvas_text::saturate32(value), bothBoxes);
 }
 
 void scrollHorizontally(Session &session, qint64 value)
 {
-    if (session.viewport)
+    if (session.viewport && !session.previewScrollHeld)
         session.viewport->setHorizontalScroll(canvas_text::saturate32(value));
 }
 

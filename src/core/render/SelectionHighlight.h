@@ -16,6 +16,7 @@ void frame(QPainter &canvas, qint64 left, qint64 top, qint64 right, qint64 botto
 // Tab page 1 for a name holding "STR2", else tab page 0.
 void showPageOfRecord(Session &session);
 void showPage(Session &session, int tab);
+// Neither scrolls while the session holds the preview's scroll.
 void scrollVertically(Session &session, qint64 value, bool bothBoxes);
 void scrollHorizontally(Session &session, qint64 value);
 

@@ -25,11 +25,13 @@ constexpr int kJustifyFromBlanks = 5;
 void noteOverflow(Session &session, const QString &text, QPainter &canvas)
 {
     const CalibrationRecord &r = session.calibration;
-    const qint64 available = qint64(r.x2) - r.x1;
+    // Held within the limit, as the text's width is: a text too long to
+    // measure never fits.
+    const int available = int(std::clamp<qint64>(qint64(r.x2) - r.x1, 0, kCoordinateLimit));
     const int needed = textWidth(canvas, text);
     if (needed <= available)
         return;
-    session.overflows.append({r.name, text, needed, int(std::clamp<qint64>(available, 0, kCoordinateLimit))});
+    session.overflows.append({r.name, text, needed, available});
     if (session.printing || session.measuringOnly)
         return;
     canvas.save();

@@ -4,12 +4,34 @@
 
 namespace krevol {
 
+namespace {
+
+// Each Windows family and its metric twin.
+const struct
+{
+    const char *windows;
+    const char *twin;
+} kSubstitutions[] = {
+    {"Times New Roman", "Liberation Serif"},
+    {"Arial", "Liberation Sans"},
+    {"MS Sans Serif", "Liberation Sans"},
+    {"Courier New", "Liberation Mono"},
+};
+
+} // namespace
+
 void installFontSubstitutions()
 {
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+    for (const auto &substitution : kSubstitutions)
+        QFont::insertSubstitution(QLatin1String(substitution.windows), QLatin1String(substitution.twin));
+}
+
+QStringList mappedFontFamilies()
+{
+    QStringList families;
+    for (const auto &substitution : kSubstitutions)
+        families << QLatin1String(substitution.windows);
+    return families;
 }
 
 QFont formFont()

@@ -8,7 +8,10 @@
 
 namespace krevol {
 
-TextLineReader::TextLineReader(const QString &path) : m_path(path), m_file(path) {}
+TextLineReader::TextLineReader(const QString &path, qint64 lineLimit)
+    : m_path(path), m_file(path), m_lineLimit(lineLimit)
+{
+}
 
 bool TextLineReader::open()
 {
@@ -33,9 +36,12 @@ QString TextLineReader::readLine()
 bool TextLineReader::readLine(QString &line)
 {
     line.clear();
-    if (atEnd())
+    if (m_lineTooLong || atEnd())
         return false;
-    // Read into the kept buffer, growing it only for a line longer than any before.
+    ++m_lineNumber;
+    // Read into the kept buffer, growing it only for a line longer than any
+    // before, and never far beyond the limit: the rest of a line over it is
+    // not read.
     if (m_line.size() < 256)
         m_line.resize(256);
     qint64 length = 0;
@@ -46,6 +52,10 @@ bool TextLineReader::readLine(QString &line)
         length += read;
         if (m_line.at(length - 1) == '\n' || m_file.atEnd())
             break;
+        if (m_lineLimit > 0 && length > m_lineLimit + 2) {
+            m_lineTooLong = true;
+            return false;
+        }
         m_line.resize(m_line.size() * 2);
     }
     if (length > 0 && m_line.at(length - 1) == '\n') {
@@ -53,13 +63,25 @@ bool TextLineReader::readLine(QString &line)
         if (length > 0 && m_line.at(length - 1) == '\r')
             --length;
     }
+    if (m_lineLimit > 0 && length > m_lineLimit) {
+        m_lineTooLong = true;
+        return false;
+    }
     line = cp1250::decode(QByteArray::fromRawData(m_line.constData(), length));
     return true;
 }
 
 bool TextLineReader::rewind()
 {
+    m_lineNumber = 0;
+    m_lineTooLong = false;
     return m_file.isOpen() && m_file.seek(0);
+}
+
+bool TextLineReader::seek(qint64 offset)
+{
+    m_lineTooLong = false;
+    return m_file.isOpen() && m_file.seek(offset);
 }
 
 void TextLineReader::close()

@@ -10,15 +10,21 @@ namespace krevol {
 class TextLineReader
 {
 public:
-    explicit TextLineReader(const QString &path);
+    // With a line limit (bytes, without the line end) a longer line is not
+    // read at all: reading stops there as at the end of the file and
+    // lineTooLong() tells so. The caller reports it; a line is never cut.
+    explicit TextLineReader(const QString &path, qint64 lineLimit = 0);
     bool open();            // false when the file cannot be opened; see errorCode()
     bool atEnd() const;
     QString readLine();     // the next line without its line end
-    bool readLine(QString &line); // false at the end of the file
+    bool readLine(QString &line); // false at the end of the file or at a line over the limit
+    bool lineTooLong() const { return m_lineTooLong; }
+    int lineNumber() const { return m_lineNumber; } // of the line last read (or refused), from 1
     bool rewind();
-    // The byte offset of the next line, and a return to one taken earlier.
+    // The byte offset of the next line, and a return to one taken earlier
+    // (line numbers then go on from where they were).
     qint64 pos() const { return m_file.pos(); }
-    bool seek(qint64 offset) { return m_file.isOpen() && m_file.seek(offset); }
+    bool seek(qint64 offset);
     void close();
     int errorCode() const { return m_errorCode; }
     const QString &path() const { return m_path; }
@@ -27,6 +33,9 @@ private:
     QString m_path;
     QFile m_file;
     int m_errorCode = 0;
+    qint64 m_lineLimit = 0;
+    bool m_lineTooLong = false;
+    int m_lineNumber = 0;
     QByteArray m_line; // reused from line to line: a class file has thousands
 };
 

@@ -34,7 +34,13 @@ void releaseUpdateForm()
 void vFunSprawdzAktualizacje(CheckMode mode, const UpdateServer &server, Prompter &prompter,
                              const UpdateHandOver &handOver, const ProgramVersion &program)
 {
-    const Transfer transfer = fetchFromUpdateServer(server, kVersionFilePath, 12);
+    // The first 12 bytes are the version; a longer body is no error, and
+    // what comes after them is not read.
+    TransferOptions options;
+    options.maxBytes = 12;
+    options.takeFirstBytesOnly = true;
+    options.deadlineMs = server.checkDeadlineMs;
+    const Transfer transfer = fetchFromUpdateServer(server, kVersionFilePath, options);
     if (!transfer.ok) {
         if (mode == CheckMode::Manual)
             prompter.message(QStringLiteral("Błąd podczas próby połączenia z internetem"), QStringLiteral("Aktualizacja"),

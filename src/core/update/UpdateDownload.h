@@ -2,7 +2,10 @@
 // The installer download: into working folder/aktualizacja/nowy.exe, only
 // when the whole announced length came and its Ed25519 signature (the
 // installer's name + ".sig" beside it on the server) verifies against the
-// built-in key; the file is written atomically and only then.
+// built-in key. The installer is streamed into a side file beside the target
+// (never held in memory), which is synced and renamed into place only then.
+// An installer over kMaxInstallerBytes, or a download past the server's
+// deadline, is refused.
 #include <QString>
 #include <functional>
 
@@ -18,6 +21,7 @@ struct DownloadObserver
 };
 
 inline const QString kUpdateFolder = QStringLiteral("aktualizacja");
+inline constexpr qint64 kMaxInstallerBytes = 512LL * 1024 * 1024;
 QString downloadedInstallerPath(); // working folder + "/aktualizacja/nowy.exe"
 
 // True when the installer is in place and verified; false after the status

@@ -20,6 +20,11 @@ struct UpdateServer
     QByteArray publicKey;                 // 32 raw bytes of the Ed25519 key
     QList<QSslCertificate> trustedCertificates;
     int timeoutMs = 30000;                // a transfer silent this long fails
+    // However steadily the bytes come, a transfer ends by its deadline: the
+    // version file and the signature within a minute, the installer (at most
+    // 512 MiB) within an hour.
+    int checkDeadlineMs = 60 * 1000;
+    int downloadDeadlineMs = 60 * 60 * 1000;
 
     // The program's own server and key, from the build settings; the
     // environment variable KREVOL_UPDATE_SERVER overrides the address.

@@ -1,8 +1,10 @@
 #include "CalibrationEditor.h"
+#include "FormOpening.h"
 
 #include "Accelerators.h"
 #include "Session.h"
 #include "PreviewItemDrag.h"
+#include "calibration/CalibrationFonts.h"
 #include "calibration/CalibrationGroups.h"
 #include "calibration/CalibrationHitTest.h"
 #include "calibration/CalibrationItems.h"
@@ -19,7 +21,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEventLoop>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QHash>
 #include <QKeyEvent>
@@ -46,6 +47,7 @@ void tellInvalidInput(const QString &text)
 TFKalibracja::TFKalibracja(Session &session, QWidget *parent) : QDialog(parent), m_session(session)
 {
     setObjectName(QStringLiteral("TFKalibracja"));
+    new FormOpening(this, [this] { FormShow(); });
     setWindowTitle(QStringLiteral("Formatowanie"));
     // A single border without a close box: "Zamknij" closes the editor.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -100,6 +102,7 @@ void TFKalibracja::attachPreview(std::array<QLabel *, 2> images, std::function<v
     hooks.showBox = [this](const PlacementBox &box) { showBox(box); };
     hooks.save = [this] { SaveButtonClick(); };
     hooks.canMove = [this] { return !hideCoordinates; };
+    hooks.undo = [this] { CofnijButtonClick(); };
     delete m_drag;
     m_drag = new PreviewItemDrag(m_session, images, hooks, this);
 }
@@ -157,19 +160,21 @@ void TFKalibracja::showFontOnly(int typeIndex, QWidget *callingEditor)
     Label2->show();
 }
 
-void TFKalibracja::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
-}
-
 void TFKalibracja::fillFontNames()
 {
     const QString shown = FontsNameComboBox->currentText();
     FontsNameComboBox->clear();
-    FontsNameComboBox->addItems(QFontDatabase::families());
-    FontsNameComboBox->setCurrentText(shown);
+    FontsNameComboBox->addItems(calibrationFontChoices());
+    showFontName(shown);
+}
+
+void TFKalibracja::showFontName(const QString &name)
+{
+    // The entry of the list when it is one, so the open list marks it; else typed.
+    const int entry = FontsNameComboBox->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (entry >= 0)
+        FontsNameComboBox->setCurrentIndex(entry);
+    FontsNameComboBox->setEditText(name);
 }
 
 void TFKalibracja::FormShow()
@@ -196,6 +201,7 @@ void TFKalibracja::TypSwiadectwaComboBoxChange()
     const std::array<bool, kCalibrationGroupCount> enabled = groupButtonStates(documentType(), advancedFormatting);
     for (int group = 0; group < kCalibrationGroupCount; ++group)
         groupButton(group)->setEnabled(enabled[group]);
+    updateUndoButton();
 }
 
 void TFKalibracja::vFunWczytajZmienneKalibracji()
@@ -224,7 +230,7 @@ void TFKalibracja::showRecord(const CalibrationRecord &record)
     X2Edit->setText(QString::number(record.x2));
     Y2Edit->setText(QString::number(record.y2));
     FontSizeEdit->setText(QString::number(record.fontSize));
-    FontsNameComboBox->setCurrentText(record.fontName);
+    showFontName(record.fontName);
     AdjustmentComboBox->setCurrentIndex(record.alignment >= 0 && record.alignment <= 3 ? record.alignment : -1);
     PogrubienieCheckBox->setChecked(record.bold != 0);
     KursywaCheckBox->setChecked(record.italic != 0);
@@ -344,7 +350,9 @@ void TFKalibracja::SaveButtonClick()
     record.italic = font->italic ? 1 : 0;
     record.underline = font->underline ? 1 : 0;
     record.strikeout = font->strikeout ? 1 : 0;
-    bFunZapiszRekordKalibracji(record, calibrationFilePath(documentType()));
+    const QString path = calibrationFilePath(documentType());
+    m_undo.recordWrite(path, [&] { return bFunZapiszRekordKalibracji(record, path); });
+    updateUndoButton();
     showPreview();
 }
 
@@ -360,7 +368,10 @@ void TFKalibracja::vFunZastosujGrupowo(int group)
     const std::optional<GroupFont> font = fontFromControls();
     if (!font)
         return;
-    if (krevol::vFunZastosujGrupowo(group, calibrationFilePath(documentType()), *font) != GroupApply::Applied)
+    const QString path = calibrationFilePath(documentType());
+    const GroupApply applied = m_undo.recordWrite(path, [&] { return krevol::vFunZastosujGrupowo(group, path, *font); });
+    updateUndoButton();
+    if (applied != GroupApply::Applied)
         return;
     showPreview();
     if (m_session.viewport)
@@ -369,11 +380,33 @@ void TFKalibracja::vFunZastosujGrupowo(int group)
 
 void TFKalibracja::PrzywrocUstawieniaButtonClick()
 {
-    if (restoreDefaultCalibration(documentType()) != CalibrationRestore::Restored)
+    const CalibrationRestore restored = m_undo.recordWrite(calibrationFilePath(documentType()),
+                                                           [this] { return restoreDefaultCalibration(documentType()); });
+    updateUndoButton();
+    if (restored != CalibrationRestore::Restored)
         return;
     TypSwiadectwaComboBoxChange();
     VariableComboBox->setCurrentIndex(3);
     VariableComboBoxChange();
+}
+
+void TFKalibracja::CofnijButtonClick()
+{
+    const CalibrationUndo::Undo undone = m_undo.undo(calibrationFilePath(documentType()));
+    updateUndoButton();
+    if (undone != CalibrationUndo::Undo::Undone)
+        return;
+    // The item list and the shown record as the file now has them; the item
+    // stays chosen where the file still lists it.
+    const QString item = VariableComboBox->currentText();
+    vFunWczytajZmienneKalibracji();
+    VariableComboBox->setCurrentIndex(std::max(0, VariableComboBox->findText(item, Qt::MatchExactly | Qt::MatchCaseSensitive)));
+    VariableComboBoxChange();
+}
+
+void TFKalibracja::updateUndoButton()
+{
+    CofnijButton->setEnabled(m_undo.canUndo(calibrationFilePath(documentType())));
 }
 
 void TFKalibracja::CloseButtonClick()

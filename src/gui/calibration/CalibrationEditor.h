@@ -5,6 +5,7 @@
 // red. The calibration file on disk is the only store: every command writes
 // it and draws the preview again.
 #include "calibration/CalibrationSteps.h"
+#include "calibration/CalibrationUndo.h"
 #include "render/CalibrationFile.h"
 
 #include <QDialog>
@@ -83,6 +84,7 @@ public:
     QCheckBox *PodkreslenieCheckBox = nullptr;
     QCheckBox *PrzekreslenieCheckBox = nullptr;
     QPushButton *PrzywrocUstawieniaButton = nullptr;
+    QPushButton *CofnijButton = nullptr; // takes back the editor's last write of the shown document
     QPushButton *SaveButton = nullptr;
     QPushButton *CloseButton = nullptr;
     QPushButton *ZastosujGrupa0Button = nullptr;
@@ -104,10 +106,10 @@ public slots:
     void SaveButtonClick();
     void vFunZastosujGrupowo(int group);
     void PrzywrocUstawieniaButtonClick();
+    void CofnijButtonClick();
     void CloseButtonClick();
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void done(int result) override; // FormClose
     bool eventFilter(QObject *watched, QEvent *event) override; // X1EditKeyDown
 
@@ -116,6 +118,7 @@ private:
     QPushButton *groupButton(int group) const;
     void showPreview();
     void fillFontNames();
+    void showFontName(const QString &name);
     void fillDocumentTypes();
     void placeAtScreenLeft();
     // The record's values shown in the controls.
@@ -131,9 +134,12 @@ private:
     void showBox(const PlacementBox &box);
     // Shown modally, or beside the live preview when one is attached.
     void run();
+    // "Cofnij" may be used when a write of the shown document can be taken back.
+    void updateUndoButton();
 
     Session &m_session;
     PreviewItemDrag *m_drag = nullptr;
+    CalibrationUndo m_undo;
     std::function<void(bool)> m_lockMainWindow;
 };
 

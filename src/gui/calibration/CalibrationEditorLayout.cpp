@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -132,6 +133,9 @@ void TFKalibracja::buildLayout()
     QFont bold = PrzywrocUstawieniaButton->font();
     bold.setBold(true);
     PrzywrocUstawieniaButton->setFont(bold);
+    CofnijButton = placeButton(page, QStringLiteral("CofnijButton"), QStringLiteral("Cofnij"), {104, 398, 75, 25});
+    CofnijButton->setToolTip(QStringLiteral("Cofa ostatni zapis ustawień tego dokumentu (Ctrl+Z)"));
+    CofnijButton->setEnabled(false);
     SaveButton = placeButton(page, QStringLiteral("SaveButton"), QStringLiteral("Zastosuj"), {185, 398, 75, 25});
     SaveButton->setDefault(true);
     CloseButton = placeButton(page, QStringLiteral("CloseButton"), QStringLiteral("Zamknij"), {266, 398, 75, 25});
@@ -161,6 +165,10 @@ void TFKalibracja::buildLayout()
     connect(SaveButton, &QPushButton::clicked, this, &TFKalibracja::SaveButtonClick);
     connect(PrzywrocUstawieniaButton, &QPushButton::clicked, this, &TFKalibracja::PrzywrocUstawieniaButtonClick);
     connect(CloseButton, &QPushButton::clicked, this, &TFKalibracja::CloseButtonClick);
+    connect(CofnijButton, &QPushButton::clicked, this, &TFKalibracja::CofnijButtonClick);
+    // Ctrl+Z anywhere in the editor but in a field being typed into, which undoes its own typing.
+    auto *undo = new QShortcut(QKeySequence::Undo, this);
+    connect(undo, &QShortcut::activated, this, &TFKalibracja::CofnijButtonClick);
     X1Edit->installEventFilter(this);
 }
 

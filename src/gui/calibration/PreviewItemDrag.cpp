@@ -14,6 +14,21 @@ namespace {
 // Shift + an arrow key moves the item this many page units.
 constexpr int kKeyStep = 10;
 
+// The preview stays still while the user points at it.
+class ScrollHold
+{
+public:
+    explicit ScrollHold(Session &session) : m_session(session), m_was(session.previewScrollHeld)
+    {
+        session.previewScrollHeld = true;
+    }
+    ~ScrollHold() { m_session.previewScrollHeld = m_was; }
+
+private:
+    Session &m_session;
+    bool m_was;
+};
+
 } // namespace
 
 PreviewItemDrag::PreviewItemDrag(Session &session, std::array<QLabel *, 2> images, Editor editor, QObject *parent)
@@ -69,12 +84,12 @@ bool PreviewItemDrag::eventFilter(QObject *watched, QEvent *event)
         if (mouse->button() != Qt::LeftButton)
             break;
         m_images[page]->setFocus(Qt::MouseFocusReason);
-        press(page, mouse->position());
+        press(page, mouse->position(), mouse->globalPosition());
         return true;
     }
     case QEvent::MouseMove:
         if (m_page >= 0) {
-            move(static_cast<QMouseEvent *>(event)->position());
+            move(static_cast<QMouseEvent *>(event)->globalPosition());
             return true;
         }
         break;
@@ -86,6 +101,13 @@ bool PreviewItemDrag::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::KeyPress: {
         auto *key = static_cast<QKeyEvent *>(event);
+        if (key->matches(QKeySequence::Undo)) {
+            if (m_page < 0) {
+                const ScrollHold still(m_session); // the item taken back is where the user looks
+                m_editor.undo();
+            }
+            return true;
+        }
         if (!(key->modifiers() & Qt::ShiftModifier))
             break;
         switch (key->key()) {
@@ -102,31 +124,40 @@ bool PreviewItemDrag::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-void PreviewItemDrag::press(int page, QPointF pixel)
+void PreviewItemDrag::press(int page, QPointF pixel, QPointF screen)
 {
     m_page = -1;
     const QPointF at = pageUnitsAt(page, pixel);
     const QString entry = itemAt(m_editor.boxes(), page, at);
     if (entry.isEmpty())
         return;
-    m_editor.select(entry);
+    {
+        const ScrollHold still(m_session);
+        m_editor.select(entry);
+    }
     if (!m_editor.canMove())
         return;
     const std::optional<PlacementBox> box = m_editor.box();
     if (!box)
         return;
     m_page = page;
-    m_start = at;
+    m_start = screen;
     m_startBox = m_box = *box;
     m_moved = false;
     m_images[page]->setCursor(Qt::ClosedHandCursor);
 }
 
-void PreviewItemDrag::move(QPointF pixel)
+void PreviewItemDrag::move(QPointF screen)
 {
-    const QPointF at = pageUnitsAt(m_page, pixel);
-    const int dx = int(std::lround(at.x() - m_start.x()));
-    const int dy = int(std::lround(at.y() - m_start.y()));
+    // Measured on the screen, not on the image: whatever the preview's
+    // scroll does meanwhile, the item follows the mouse alone.
+    const QRectF placed = m_session.previewPageRects.at(m_page);
+    const QSize units = m_editor.pageSize();
+    if (placed.isEmpty() || units.isEmpty())
+        return;
+    const QPointF moved = screen - m_start;
+    const int dx = int(std::lround(moved.x() * units.width() / placed.width()));
+    const int dy = int(std::lround(moved.y() * units.height() / placed.height()));
     const PlacementBox box = draggedBox(m_startBox, dx, dy, m_editor.pageSize());
     if (box == m_box)
         return;
@@ -141,8 +172,10 @@ void PreviewItemDrag::release()
     const int page = m_page;
     m_page = -1;
     m_images[page]->setCursor(Qt::PointingHandCursor);
-    if (m_moved)
+    if (m_moved) {
+        const ScrollHold still(m_session);
         m_editor.save(); // draws the preview again, the item in its new place
+    }
     m_moved = false;
 }
 

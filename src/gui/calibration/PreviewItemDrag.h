@@ -3,7 +3,10 @@
 // item's box selects that item in the editor (the topmost box under the
 // mouse), a drag moves it (the editor's X1, X2 and Y1, Y2 following live,
 // the moved box outlined on the preview), the release saves it as
-// "Zastosuj" does; Shift + an arrow key moves it 10 units and saves.
+// "Zastosuj" does; Shift + an arrow key moves it 10 units and saves; Ctrl+Z
+// takes the last save back, as "Cofnij" does.
+// The item moves exactly as far as the mouse moved on the screen, and the
+// preview does not scroll under the mouse while it is pressed or released.
 #include "calibration/CalibrationHitTest.h"
 
 #include <QObject>
@@ -32,6 +35,7 @@ public:
         std::function<void(const PlacementBox &)> showBox; // writes the box into the edits
         std::function<void()> save;                     // "Zastosuj"
         std::function<bool()> canMove;                  // false where the position is not edited
+        std::function<void()> undo;                     // "Cofnij"
     };
 
     PreviewItemDrag(Session &session, std::array<QLabel *, 2> images, Editor editor, QObject *parent = nullptr);
@@ -48,8 +52,9 @@ protected:
 
 private:
     int pageOf(QObject *watched) const;
-    void press(int page, QPointF pixel);
-    void move(QPointF pixel);
+    // `pixel` on the preview image, `screen` the same point on the screen.
+    void press(int page, QPointF pixel, QPointF screen);
+    void move(QPointF screen);
     void release();
     bool step(int dx, int dy);
     // The preview image of the page with the moved box outlined on it.
@@ -60,7 +65,7 @@ private:
     Editor m_editor;
     bool m_active = false;
     int m_page = -1;       // the page a drag started on; -1 when none
-    QPointF m_start;       // where it started, page units
+    QPointF m_start;       // where it started on the screen
     PlacementBox m_startBox;
     PlacementBox m_box;
     bool m_moved = false;

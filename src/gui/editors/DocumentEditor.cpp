@@ -1,4 +1,5 @@
 #include "DocumentEditor.h"
+#include "FormOpening.h"
 
 #include "EditorBackground.h"
 #include "FormFont.h"
@@ -25,6 +26,7 @@ DocumentEditor::DocumentEditor(Session &session, const DocumentDefinition &defin
     , m_definition(definition)
 {
     setObjectName(definition.formName);
+    new FormOpening(this, [this] { FormShow(); });
     setWindowTitle(definition.formCaption);
     setFont(formFont());
 }
@@ -46,13 +48,6 @@ QScrollArea *DocumentEditor::buildPictureArea(int page, QList<QWidget *> &tabOrd
     area->setWidget(surface);
     area->setWidgetResizable(false);
     return area;
-}
-
-void DocumentEditor::showEvent(QShowEvent *event)
-{
-    if (!event->spontaneous())
-        FormShow();
-    QDialog::showEvent(event);
 }
 
 QWidget *DocumentEditor::buttonPanel(QWidget *parent)

@@ -31,8 +31,7 @@ protected:
     // fields over it; the fields are appended to `tabOrder` in their tab order.
     QScrollArea *buildPictureArea(int page, QList<QWidget *> &tabOrder);
     // The bottom panel of the buttons, 41 pixels high.
-    void showEvent(QShowEvent *event) override;
-    // Runs when the program shows the window (not when the system re-shows it).
+    // Runs once each time the window is opened (FormOpening).
     virtual void FormShow() = 0;
 
     static QWidget *buttonPanel(QWidget *parent);

@@ -71,9 +71,11 @@ int GradeSheetEditor::exec()
     m_inModalRun = true;
     int result = QDialog::exec();
     // Hiding a modal window ends its modal run; a window hidden only for a
-    // while is shown again and goes on.
-    while (m_hiddenForAWhile)
+    // while is shown again and goes on, as the user left it.
+    while (m_hiddenForAWhile) {
+        m_hiddenForAWhile = false;
         result = QDialog::exec();
+    }
     m_inModalRun = false;
     return result;
 }
@@ -83,8 +85,10 @@ void GradeSheetEditor::runWhileHidden(const std::function<void()> &action)
     m_hiddenForAWhile = true;
     hide();
     action();
-    if (!m_inModalRun)
+    if (!m_inModalRun) {
+        m_hiddenForAWhile = false;
         show();
+    }
 }
 
 void GradeSheetEditor::FormShow()
@@ -96,9 +100,7 @@ void GradeSheetEditor::FormShow()
         move(x(), whole.top() + 20);
     }
     ScrollBox1->verticalScrollBar()->setValue(0);
-    if (!m_hiddenForAWhile)
-        showSessionValues();
-    m_hiddenForAWhile = false;
+    showSessionValues();
 }
 
 } // namespace krevol

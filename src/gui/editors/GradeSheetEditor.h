@@ -34,8 +34,8 @@ protected:
     // fields as the user left them.
     void runWhileHidden(const std::function<void()> &action);
 
-    // Near the top of the screen, almost its height, scrolled to the top;
-    // the session's page is shown unless the window was only hidden a while.
+    // Near the top of the screen, almost its height, scrolled to the top,
+    // showing the session's page.
     void FormShow() override;
 
 private:

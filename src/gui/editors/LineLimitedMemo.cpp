@@ -1,6 +1,8 @@
 #include "LineLimitedMemo.h"
 
 #include "documents/ItemValues.h"
+#include "documents/MemoWrap.h"
+#include "system/ProgramLog.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
@@ -42,13 +44,15 @@ void LineLimitedMemo::setWordWrap(bool on)
     setWordWrapMode(on ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
     fitWrapWidth();
-    m_linesBefore = int(memoLines().size());
+    cutToLimitNoted();
 }
 
 void LineLimitedMemo::fitWrapWidth()
 {
+    // The width the documents wrap such a memo's lines at (MemoWrap), so the
+    // window shows the lines the document holds, whatever the style's frame.
     if (m_wordWrap)
-        setLineWrapColumnOrWidth(contentsRect().width());
+        setLineWrapColumnOrWidth(memoLineWidth(width()) + 2 * int(document()->documentMargin()));
 }
 
 void LineLimitedMemo::resizeEvent(QResizeEvent *event)
@@ -86,12 +90,23 @@ void LineLimitedMemo::replaceText(const QString &text)
     m_settingText = true;
     setPlainText(text);
     m_settingText = false;
-    m_linesBefore = int(memoLines().size());
 }
 
 void LineLimitedMemo::showLines(const QStringList &lines)
 {
     replaceText(lines.join(QLatin1Char('\n')));
+    cutToLimitNoted();
+}
+
+void LineLimitedMemo::cutToLimitNoted()
+{
+    const QStringList shown = memoLines();
+    if (shown.size() <= m_lineLimit)
+        return;
+    // Text the user did not type here (stored, or wrapping anew) that takes
+    // more lines than the memo holds: cut at once, the text cut kept in the log.
+    vFunZapiszLog(memoCutLogEntry(objectName(), m_lineLimit, shown.mid(m_lineLimit)));
+    replaceText(shown.mid(0, m_lineLimit).join(QLatin1Char('\n')));
 }
 
 void LineLimitedMemo::vFunOgraniczLinie(int n)
@@ -104,14 +119,8 @@ void LineLimitedMemo::memoChange()
 {
     if (m_settingText)
         return;
-    const int lines = int(memoLines().size());
-    // A memo shown over its limit (stored text wrapping into more lines here)
-    // is not cut by an edit elsewhere in it; OK refuses it until it is shortened.
-    if (lines > m_lineLimit && m_linesBefore <= m_lineLimit) {
+    if (memoLines().size() > m_lineLimit)
         vFunOgraniczLinie(m_lineLimit);
-        return;
-    }
-    m_linesBefore = lines;
 }
 
 void LineLimitedMemo::keyPressEvent(QKeyEvent *event)

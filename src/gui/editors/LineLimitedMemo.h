@@ -19,6 +19,8 @@ public:
 
     int lineLimit() const { return m_lineLimit; }
     bool wordWrap() const { return m_wordWrap; }
+    // Wrapping on or off; lines beyond the limit that this makes are cut
+    // and noted in the log, as on showing.
     void setWordWrap(bool on);
 
     // The memo's lines as they are stored: the displayed lines with word wrap
@@ -27,9 +29,8 @@ public:
     QStringList memoLines() const;
     bool isOverLimit() const { return memoLines().size() > m_lineLimit; }
 
-    // Shows stored lines. They are not cut here, even when wrapping at this
-    // width makes more lines than the limit: the window refuses such a memo on
-    // OK, so the user decides what goes.
+    // Shows stored lines; where they wrap here into more lines than the
+    // limit, the memo is cut to it and the text cut is noted in the log.
     void showLines(const QStringList &lines);
 
     // Cuts the memo to its first n lines; the text beyond is dropped and the
@@ -42,16 +43,16 @@ protected:
     void insertFromMimeData(const QMimeData *source) override;
 
 private:
-    // The change handler: a paste, a typed Enter or a wrapping keystroke that
-    // takes the memo over its limit is cut back to it.
+    // The change handler: any change that leaves the memo over its limit (a
+    // paste, a typed Enter, a wrapping keystroke) cuts it back to it.
     void memoChange();
     void fitWrapWidth();
     void replaceText(const QString &text);
+    void cutToLimitNoted();
 
     int m_lineLimit;
     bool m_wordWrap = false;
     bool m_settingText = false;
-    int m_linesBefore = 0; // the line count before the latest change
 };
 
 } // namespace krevol

@@ -13,13 +13,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleValidator>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QValidator>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -48,6 +49,26 @@ void warn(const QString &text)
 {
     runtime::prompter().message(text, kCaption, MessageIcon::Warning, MessageButtons::Ok);
 }
+
+// A measurement in millimetres as the user writes it, with a decimal comma
+// or point whatever the system's language: the point is shown as a comma,
+// and nothing is ever dropped (a group separator of the language would be).
+// At most one decimal place; whether the value lies on the sheet is told
+// when the new preset is computed.
+class MillimetreValidator : public QValidator
+{
+public:
+    using QValidator::QValidator;
+
+    State validate(QString &input, int &) const override
+    {
+        input.replace(QLatin1Char('.'), QLatin1Char(','));
+        static const QRegularExpression millimetres(QStringLiteral("^\\d{0,3}(,\\d?)?$"));
+        if (!millimetres.match(input).hasMatch())
+            return Invalid;
+        return input.isEmpty() || input.endsWith(QLatin1Char(',')) ? Intermediate : Acceptable;
+    }
+};
 
 } // namespace
 
@@ -88,8 +109,7 @@ void TFWyrownanie::buildLayout()
                                  QStringLiteral("y")};
     for (int column = 0; column < 4; ++column)
         measureGrid->addWidget(new QLabel(headers[column]), 0, column + 1, Qt::AlignCenter);
-    auto *validator = new QDoubleValidator(0.0, 297.0, 1, this);
-    validator->setNotation(QDoubleValidator::StandardNotation);
+    auto *validator = new MillimetreValidator(this);
     for (int mark = 0; mark < kAlignmentMarkCount; ++mark) {
         measureGrid->addWidget(new QLabel(QStringLiteral("Krzyżyk %1").arg(alignmentMarks()[mark].label)), mark + 1, 0);
         for (int side = 0; side < 2; ++side)

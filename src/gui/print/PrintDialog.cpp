@@ -1,4 +1,5 @@
 #include "PrintDialog.h"
+#include "FormOpening.h"
 
 #include "Accelerators.h"
 #include "AlignmentDialog.h"
@@ -31,6 +32,7 @@ const QString TFDrukuj::kPdfEntry = QStringLiteral("Plik PDF…");
 TFDrukuj::TFDrukuj(const PageSurfaces &pages, QWidget *parent) : QDialog(parent), m_pages(pages)
 {
     setObjectName(QStringLiteral("TFDrukuj"));
+    new FormOpening(this, [this] { FormShow(); });
     setWindowTitle(QStringLiteral("Drukowanie"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::CustomizeWindowHint);
@@ -75,12 +77,6 @@ void TFDrukuj::setBatch(ClassBatch *batch)
     for (QWidget *option : batchOptions)
         option->setVisible(batch != nullptr);
     setFixedSize(608, batch ? 344 : 284);
-}
-
-void TFDrukuj::showEvent(QShowEvent *event)
-{
-    FormShow();
-    QDialog::showEvent(event);
 }
 
 MarginTexts TFDrukuj::marginTexts() const

@@ -90,9 +90,6 @@ public slots:
     void ArkuszButtonClick();
     void speedButtonClick(int number);
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void buildLayout();
     QGroupBox *buildPositionBox(int page, const QString &caption, QPoint at);

@@ -14,9 +14,11 @@ bool BoundedLineReader::readLine(QString &line)
     QByteArray bytes = m_device.readLine(kMaxLineBytes);
     if (bytes.isEmpty() && m_device.atEnd())
         return false;
+    m_lastLineCut = false;
     if (bytes.endsWith('\n')) {
         bytes.chop(1);
-    } else {
+    } else if (!m_device.atEnd()) {
+        m_lastLineCut = true;
         // Cut at the limit: skip the rest of the line in bounded pieces.
         while (!m_device.atEnd()) {
             const QByteArray rest = m_device.readLine(kMaxLineBytes);

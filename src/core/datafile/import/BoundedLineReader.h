@@ -18,10 +18,12 @@ public:
     // The next line, decoded from Windows-1250; false at the end of the file.
     bool readLine(QString &line);
     int lineNumber() const { return m_lineNumber; } // of the line last read, from 1
+    bool lastLineCut() const { return m_lastLineCut; } // the line last read was over the limit
 
 private:
     QIODevice &m_device;
     int m_lineNumber = 0;
+    bool m_lastLineCut = false;
 };
 
 } // namespace krevol

@@ -1,6 +1,7 @@
 #include "ClassList.h"
 
 #include "CsvParser.h"
+#include "documents/FieldLine.h"
 #include "documents/StudentModel.h"
 
 namespace krevol {
@@ -50,55 +51,42 @@ QString genderOf(const QString &text)
 
 } // namespace
 
-QString ClassListRow::key() const
-{
-    return values.value(student::kSurname) + QLatin1Char(' ') + values.value(student::kFirstName);
-}
-
-QList<ClassListRow> parseClassList(const QByteArray &bytes)
+QList<ImportRow> parseClassList(const QByteArray &bytes, qsizetype maxRows)
 {
     const QString text = decodeSpreadsheetText(bytes);
-    const QList<CsvRecord> records = parseCsv(text, detectCsvSeparator(text));
-    QList<ClassListRow> rows;
-    if (records.isEmpty())
-        return rows;
+    QList<ImportRow> rows;
     QList<QString> itemOfColumn;
-    for (const QString &heading : records.first().fields)
-        itemOfColumn << columnItems().value(columnName(heading));
-    for (qsizetype r = 1; r < records.size(); ++r) {
-        const CsvRecord &record = records.at(r);
-        ClassListRow row;
+    bool header = true;
+    parseCsv(text, detectCsvSeparator(text), [&](const CsvRecord &record) {
+        if (header) {
+            for (const QString &heading : record.fields)
+                itemOfColumn << columnItems().value(columnName(heading));
+            header = false;
+            return true;
+        }
+        ImportRow row;
         row.line = record.line;
         bool empty = true;
         for (qsizetype c = 0; c < record.fields.size() && c < itemOfColumn.size(); ++c) {
-            const QString value = record.fields.at(c).trimmed();
+            const QString value = oneLineValue(record.fields.at(c)).trimmed();
             if (!value.isEmpty())
                 empty = false;
             if (itemOfColumn.at(c).isEmpty())
                 continue;
-            row.values.insert(itemOfColumn.at(c),
-                              itemOfColumn.at(c) == student::kGender ? genderOf(value) : value);
+            row.values.insert(itemOfColumn.at(c), itemOfColumn.at(c) == student::kGender ? genderOf(value) : value);
         }
         if (empty)
-            continue;
+            return true;
         // Without a gender column the PESEL number tells it: its tenth digit is odd for a man.
         const QString pesel = row.values.value(student::kPesel);
         if (row.values.value(student::kGender).isEmpty() && pesel.size() == 11 && pesel.at(9).isDigit())
             row.values.insert(student::kGender, pesel.at(9).digitValue() % 2 ? student::kMale : student::kFemale);
-        if (row.values.value(student::kSurname).isEmpty())
-            row.error = QStringLiteral("brak nazwiska");
-        else if (row.values.value(student::kFirstName).isEmpty())
-            row.error = QStringLiteral("brak imienia");
+        row.listedKey = row.key();
+        row.error = importRefusal(row.values);
         rows << row;
-    }
+        return maxRows < 0 || rows.size() <= maxRows;
+    });
     return rows;
-}
-
-void fillStudentFromRow(const ClassListRow &row, StudentModel &student)
-{
-    student.clearAll();
-    for (auto it = row.values.cbegin(); it != row.values.cend(); ++it)
-        student.setText(it.key(), it.value());
 }
 
 } // namespace krevol

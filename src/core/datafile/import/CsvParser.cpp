@@ -24,27 +24,28 @@ QChar detectCsvSeparator(const QString &text)
     return semicolons > commas ? QLatin1Char(';') : QLatin1Char(',');
 }
 
-QList<CsvRecord> parseCsv(const QString &text, QChar separator)
+void parseCsv(const QString &text, QChar separator, const std::function<bool(const CsvRecord &)> &each)
 {
-    QList<CsvRecord> records;
     CsvRecord record;
     QString field;
     bool quoted = false;      // inside a quoted field
     bool recordStarted = false;
+    bool wanted = true;       // false once `each` has had enough
     int line = 1;
     record.line = 1;
     auto endField = [&] {
-        record.fields << field;
+        if (record.fields.size() < kMaxCsvFields)
+            record.fields << field;
         field.clear();
     };
     auto endRecord = [&] {
         endField();
-        records << record;
+        wanted = each(record);
         record = CsvRecord();
         recordStarted = false;
     };
     const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size; ++i) {
+    for (qsizetype i = 0; i < size && wanted; ++i) {
         const QChar c = text.at(i);
         if (!recordStarted) {
             record.line = line;
@@ -78,8 +79,17 @@ QList<CsvRecord> parseCsv(const QString &text, QChar separator)
             field += c;
         }
     }
-    if (recordStarted)
+    if (recordStarted && wanted)
         endRecord();
+}
+
+QList<CsvRecord> parseCsv(const QString &text, QChar separator)
+{
+    QList<CsvRecord> records;
+    parseCsv(text, separator, [&records](const CsvRecord &record) {
+        records << record;
+        return true;
+    });
     return records;
 }
 

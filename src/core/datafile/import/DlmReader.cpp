@@ -23,21 +23,27 @@ public:
             return false;
         if (block::isHeader(line)) {
             m_nextHeader = line;
+            m_nextHeaderCut = m_reader.lastLineCut();
             m_atEdge = true;
             return false;
         }
+        m_cut = m_cut || m_reader.lastLineCut();
         if (block::isEndLine(line)) {
             m_atEdge = true;
             return false;
         }
         return true;
     }
-    // The header that ended this block, or an empty string.
+    // The header that ended this block, or an empty string, and whether it was cut.
     const QString &nextHeader() const { return m_nextHeader; }
+    bool nextHeaderCut() const { return m_nextHeaderCut; }
+    bool cut() const { return m_cut; } // a line of the block was over the limit
 
 private:
     BoundedLineReader &m_reader;
     QString m_nextHeader;
+    bool m_nextHeaderCut = false;
+    bool m_cut = false;
     bool m_atEdge = false;
 };
 
@@ -80,21 +86,26 @@ bool dlmImportStudent(QIODevice &in, const QString &key, StudentModel &student)
 }
 
 void forEachDlmStudent(QIODevice &in, StudentModel &student,
-                       const std::function<void(const QString &key, int line)> &each)
+                       const std::function<bool(const QString &key, int line, bool whole)> &each)
 {
     BoundedLineReader reader(in);
     QString line;
     bool haveHeader = false;
+    bool headerCut = false;
     while (haveHeader || reader.readLine(line)) {
+        if (!haveHeader)
+            headerCut = reader.lastLineCut();
         haveHeader = false;
         if (!block::isHeader(line))
             continue;
         const int headerLine = reader.lineNumber();
         DlmBlockSource block(reader);
         student.vFunImportujDaneUcznia(block);
-        each(block::keyOfHeader(line), headerLine);
+        if (!each(block::keyOfHeader(line), headerLine, !headerCut && !block.cut()))
+            return;
         if (!block.nextHeader().isEmpty()) {
             line = block.nextHeader();
+            headerCut = block.nextHeaderCut();
             haveHeader = true;
         }
     }

@@ -24,8 +24,10 @@ QStringList dlmStudentKeys(const QByteArray &bytes);
 bool dlmImportStudent(QIODevice &in, const QString &key, StudentModel &student);
 
 // Every block in file order, in one pass: the student data is filled from the
-// block, then `each` gets the block's key and the line number of its header.
+// block, then `each` gets the block's key, the line number of its header, and
+// whether every line of it was read whole (none over the line limit); the
+// pass ends when it returns false.
 void forEachDlmStudent(QIODevice &in, StudentModel &student,
-                       const std::function<void(const QString &key, int line)> &each);
+                       const std::function<bool(const QString &key, int line, bool whole)> &each);
 
 } // namespace krevol

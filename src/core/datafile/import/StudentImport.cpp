@@ -1,13 +1,18 @@
 #include "StudentImport.h"
 
+#include "BoundedLineReader.h"
+#include "ClassList.h"
 #include "DlmReader.h"
 #include "Session.h"
 #include "datafile/BackupCopies.h"
+#include "datafile/StudentBlock.h"
 #include "datafile/StudentStore.h"
 #include "documents/DocumentDefinition.h"
-#include "system/Cp1250.h"
+#include "documents/FieldLine.h"
+#include "documents/PeselCheck.h"
 #include "system/FileOps.h"
 #include "system/RegularFile.h"
+#include "system/SideFileDevice.h"
 #include "system/TextFile.h"
 
 #include <QFile>
@@ -16,8 +21,10 @@
 namespace krevol {
 namespace {
 
-// A class list is typed by hand; anything larger is not one.
-constexpr qint64 kMaxClassListBytes = 16 * 1024 * 1024;
+// A summary is read in a message box: each of its lists shows this many
+// entries and says how many more there are.
+constexpr qsizetype kListedInMessage = 20;
+constexpr qint64 kCopyChunk = 64 * 1024;
 
 bool isClassListPath(const QString &path)
 {
@@ -29,83 +36,69 @@ QString rowError(int line, const QString &why)
     return QStringLiteral("wiersz ") + QString::number(line) + QStringLiteral(": ") + why;
 }
 
-// Collects the new blocks for the working copy, each encoded whole.
-class BlockCollector
+QString listed(const QStringList &items, const QString &separator)
 {
-public:
-    BlockCollector(Session &target, ImportSummary &summary) : m_target(target), m_summary(summary)
-    {
-        m_scratch.setWorkingCopyPath(target.workingCopyPath());
-    }
-    StudentModel &student() { return m_scratch.student(); }
+    if (items.size() <= kListedInMessage)
+        return items.join(separator);
+    return items.mid(0, kListedInMessage).join(separator) + separator + QStringLiteral("… i jeszcze ")
+        + QString::number(items.size() - kListedInMessage);
+}
 
-    // Takes the student data as it now stands, read from the given line.
-    void take(int line)
-    {
-        StudentModel &data = m_scratch.student();
-        data.setText(student::kSurname, StudentModel::capitalised(data.text(student::kSurname)));
-        data.setText(student::kFirstName, StudentModel::capitalised(data.text(student::kFirstName)));
-        if (data.text(student::kSurname).isEmpty() || data.text(student::kFirstName).isEmpty()) {
-            m_summary.errors << rowError(line, data.text(student::kSurname).isEmpty() ? QStringLiteral("brak nazwiska")
-                                                                                       : QStringLiteral("brak imienia"));
-            return;
-        }
-        const QString key = data.composedKey();
-        if (m_keys.contains(asciiUpper(key)) || StudentStore(m_scratch).bFunSprawdzCzyInstnieje(key)) {
-            m_summary.skipped << key;
-            return;
-        }
-        data.currentKey = key;
-        QByteArray block;
-        for (const QString &text : StudentStore(m_scratch).studentBlockLines(key)) {
-            QByteArray encoded;
-            if (!cp1250::encode(text, encoded)) {
-                m_summary.errors << rowError(line, QStringLiteral("znaki, których nie można zapisać w pliku: ")
-                                                       + cp1250::unencodableCharacters(text));
-                return;
-            }
-            block += encoded + "\r\n";
-        }
-        m_keys.insert(asciiUpper(key));
-        m_blocks += block;
-        ++m_summary.imported;
-    }
+// The keys of the data file's blocks, a to z upper-cased, as the existence
+// test compares them; the report when the file cannot be read whole.
+QString readStoredKeys(const QString &path, QSet<QString> &keys)
+{
+    if (!fileExists(path))
+        return QString();
+    TextLineReader reader(path, block::kMaxLineBytes);
+    if (!reader.open())
+        return QStringLiteral("Błąd otwarcia pliku do odczytu:\n") + path + QStringLiteral("\nKod błędu: ")
+            + QString::number(reader.errorCode());
+    QString line;
+    while (reader.readLine(line))
+        if (line.startsWith(block::kHeaderTag))
+            keys.insert(asciiUpper(block::keyOfHeader(line)));
+    return reader.lineTooLong() ? lineTooLongText(reader) : QString();
+}
 
-    // One atomic replace of the working copy with the old bytes and the new blocks.
-    void write()
-    {
-        if (m_blocks.isEmpty())
-            return;
-        const QString path = m_target.workingCopyPath();
-        QByteArray bytes;
-        if (fileExists(path)) {
-            QFile old;
-            if (const RegularFileResult opened = openRegularFile(old, path); !opened) {
-                fail(opened.code);
-                return;
-            }
-            bytes = old.readAll() + missingLineEnd(path);
+// Fills the student data from the row as the import stores it: surname and
+// first name with a capital, the key composed from them.
+QString prepareStudent(const ImportRow &row, StudentModel &student)
+{
+    fillStudentFromRow(row, student);
+    student.setText(student::kSurname, StudentModel::capitalised(student.text(student::kSurname)));
+    student.setText(student::kFirstName, StudentModel::capitalised(student.text(student::kFirstName)));
+    student.currentKey = student.composedKey();
+    return student.currentKey;
+}
+
+// The data file's bytes, then the new blocks, through a side file that takes
+// the file's place when whole: neither is held whole in memory.
+FileResult writeWithNewBlocks(const QString &path, const std::function<void(QIODevice &)> &appendBlocks)
+{
+    SideFileDevice side(path);
+    if (!side.open(QIODevice::WriteOnly))
+        return {false, side.error()};
+    if (fileExists(path)) {
+        QFile old;
+        if (const RegularFileResult opened = openRegularFile(old, path); !opened)
+            return opened;
+        char last = '\n';
+        for (QByteArray chunk = old.read(kCopyChunk); !chunk.isEmpty(); chunk = old.read(kCopyChunk)) {
+            side.write(chunk);
+            last = chunk.back();
         }
-        const auto write = [&] { return writeFileAtomically(path, bytes + m_blocks); };
-        const FileResult written = m_target.workingCopyIsDataFile ? replaceKeepingBackup(path, write) : write();
-        if (!written)
-            fail(written.code);
+        if (old.error() != QFileDevice::NoError)
+            return {false, lastSystemErrorCode(path)};
+        // A last line left without its CR LF is finished first, so the first new header starts a line.
+        if (last == '\r')
+            side.write(QByteArrayLiteral("\n"));
+        else if (last != '\n')
+            side.write(QByteArrayLiteral("\r\n"));
     }
-
-private:
-    void fail(int code)
-    {
-        m_summary.writeFailed = true;
-        m_summary.writeErrorCode = code;
-        m_summary.imported = 0;
-    }
-
-    Session &m_target;
-    ImportSummary &m_summary;
-    Session m_scratch; // builds blocks with empty documents, leaving the open student alone
-    QSet<QString> m_keys;
-    QByteArray m_blocks;
-};
+    appendBlocks(side);
+    return side.commit();
+}
 
 } // namespace
 
@@ -113,10 +106,19 @@ QString ImportSummary::message() const
 {
     QString text = QStringLiteral("Zaimportowano ") + QString::number(imported) + QStringLiteral(" uczniów.");
     if (!skipped.isEmpty())
-        text += QStringLiteral(" Pominięto (już istnieją): ") + skipped.join(QStringLiteral(", "));
+        text += QStringLiteral(" Pominięto (już istnieją): ") + listed(skipped, QStringLiteral(", "));
     if (!errors.isEmpty())
-        text += QStringLiteral("\nNie zaimportowano (błędne wiersze):\n") + errors.join(QLatin1Char('\n'));
+        text += QStringLiteral("\nNie zaimportowano (błędne wiersze):\n") + listed(errors, QStringLiteral("\n"));
+    if (!peselWarnings.isEmpty())
+        text += QStringLiteral("\nZaimportowano mimo błędnego numeru PESEL:\n")
+            + listed(peselWarnings, QStringLiteral("\n"));
     return text;
+}
+
+QString doubtfulPeselQuestion(const QStringList &rows)
+{
+    return QStringLiteral("Numer PESEL tych uczniów nie przeszedł sprawdzenia:\n") + listed(rows, QStringLiteral("\n"))
+        + QStringLiteral("\n\nCzy mimo to zaimportować ich z tymi numerami ?");
 }
 
 bool StudentImportFile::load(const QString &path)
@@ -124,22 +126,81 @@ bool StudentImportFile::load(const QString &path)
     m_path = path;
     m_keys.clear();
     m_rows.clear();
+    m_problem.clear();
     m_classList = isClassListPath(path);
     QFile file;
     const RegularFileResult opened = openRegularFile(file, path);
     m_problem = opened.problem;
     if (!opened)
         return false;
-    if (!m_classList) {
-        m_keys = dlmStudentKeys(file);
-        return true;
+    const bool loaded = m_classList ? loadClassList(file) : loadDlm(file);
+    if (!loaded) {
+        m_keys.clear();
+        m_rows.clear();
     }
-    if (file.size() > kMaxClassListBytes)
+    return loaded;
+}
+
+bool StudentImportFile::loadClassList(QIODevice &file)
+{
+    const QByteArray bytes = file.read(kMaxClassListBytes + 1);
+    if (bytes.size() > kMaxClassListBytes) {
+        m_problem = QStringLiteral("Plik ") + m_path + QStringLiteral(" jest za duży jak na listę uczniów (ponad ")
+            + QString::number(kMaxClassListBytes / (1024 * 1024)) + QStringLiteral(" MB).");
         return false;
-    m_rows = parseClassList(file.readAll());
-    for (const ClassListRow &row : m_rows)
-        m_keys << row.key();
-    return true;
+    }
+    m_rows = parseClassList(bytes, kMaxImportRows);
+    for (const ImportRow &row : std::as_const(m_rows))
+        m_keys << row.listedKey;
+    return withinRowLimit();
+}
+
+bool StudentImportFile::withinRowLimit()
+{
+    if (m_rows.size() <= kMaxImportRows)
+        return true;
+    m_problem = QStringLiteral("Plik ") + m_path + QStringLiteral(" zawiera ponad ") + QString::number(kMaxImportRows)
+        + QStringLiteral(" uczniów. Z jednego pliku można zaimportować najwyżej ") + QString::number(kMaxImportRows)
+        + QStringLiteral(" uczniów.");
+    return false;
+}
+
+bool StudentImportFile::loadDlm(QIODevice &file)
+{
+    if (file.size() > kMaxDlmBytes) {
+        m_problem = QStringLiteral("Plik ") + m_path + QStringLiteral(" jest za duży (ponad ")
+            + QString::number(kMaxDlmBytes / (1024 * 1024)) + QStringLiteral(" MB).");
+        return false;
+    }
+    // One pass: each block's student data as the import would take it. Every
+    // block starts from an empty student data form, so nothing of the block
+    // before carries over.
+    StudentModel student;
+    const QList<const ItemDefinition *> items = student.definition().variableItems();
+    forEachDlmStudent(file, student, [&](const QString &key, int line, bool whole) {
+        ImportRow row;
+        row.line = line;
+        row.listedKey = key;
+        for (const ItemDefinition *item : items) {
+            const QString value = oneLineValue(student.text(item->name));
+            if (!value.isEmpty())
+                row.values.insert(item->name, value);
+        }
+        // A value cut at the line limit is not taken as if it were whole.
+        row.error = whole ? importRefusal(row.values)
+                          : QStringLiteral("wiersz dłuższy niż ") + QString::number(BoundedLineReader::kMaxLineBytes)
+                + QStringLiteral(" znaków");
+        student.clearAll();
+        m_rows << row;
+        m_keys << key;
+        return m_rows.size() <= kMaxImportRows;
+    });
+    return withinRowLimit();
+}
+
+QString StudentImportFile::refusal(int index) const
+{
+    return index >= 0 && index < m_rows.size() ? m_rows.at(index).error : QString();
 }
 
 bool StudentImportFile::importInto(int index, StudentModel &student) const
@@ -154,42 +215,89 @@ bool StudentImportFile::importInto(int index, StudentModel &student) const
     return openRegularFile(file, m_path) && dlmImportStudent(file, m_keys.at(index), student);
 }
 
-ImportSummary StudentImportFile::importAll(Session &session, const QStringList &onlyKeys) const
+ImportSummary StudentImportFile::importAll(Session &session, const QStringList &onlyKeys,
+                                           const PeselDecision &decide) const
 {
+    ImportSummary summary;
+    const QString path = session.workingCopyPath();
+    QSet<QString> taken;
+    summary.readProblem = readStoredKeys(path, taken);
+    if (!summary.readProblem.isEmpty())
+        return summary;
+
+    // For each key asked for, the first entry that names it, as "Importuj
+    // ucznia" finds it: a second block of the same name is another child.
     QSet<QString> wanted;
     for (const QString &key : onlyKeys)
         wanted.insert(asciiUpper(key));
-    auto chosen = [&](const QString &key) { return wanted.isEmpty() || wanted.contains(asciiUpper(key)); };
+    const bool everyRow = wanted.isEmpty();
 
-    ImportSummary summary;
-    BlockCollector collector(session, summary);
-    if (m_classList) {
-        for (const ClassListRow &row : m_rows) {
-            if (!chosen(row.key()))
-                continue;
-            if (!row.error.isEmpty()) {
-                summary.errors << rowError(row.line, row.error);
-                continue;
-            }
-            fillStudentFromRow(row, collector.student());
-            collector.take(row.line);
+    // Every row is checked before anything is written, so the question about
+    // doubtful PESEL numbers comes once, with all of them.
+    Session scratch; // builds blocks with empty documents, leaving the open student alone
+    scratch.setWorkingCopyPath(path);
+    const StudentStore store(scratch);
+    StudentModel &data = scratch.student();
+    struct Planned
+    {
+        qsizetype row;
+        bool doubtfulPesel;
+    };
+    QList<Planned> planned;
+    QStringList doubtful;
+    for (qsizetype index = 0; index < m_rows.size(); ++index) {
+        const ImportRow &row = m_rows.at(index);
+        if (!everyRow && !wanted.remove(asciiUpper(row.listedKey)))
+            continue;
+        if (!row.error.isEmpty()) {
+            summary.errors << rowError(row.line, row.error);
+            continue;
         }
-    } else {
-        QFile file;
-        if (!openRegularFile(file, m_path)) {
-            summary.errors << QStringLiteral("nie można odczytać pliku ") + m_path;
-            return summary;
+        const QString key = prepareStudent(row, data);
+        if (taken.contains(asciiUpper(key))) {
+            summary.skipped << key;
+            continue;
         }
-        // One pass over the file; each block starts from an empty student
-        // data form, so nothing of the block before carries over.
-        StudentModel &data = collector.student();
-        forEachDlmStudent(file, data, [&](const QString &key, int line) {
-            if (chosen(key))
-                collector.take(line);
-            data.clearAll();
-        });
+        BlockRefusal why;
+        if (!store.encodeBlock(key, why)) {
+            summary.errors << rowError(row.line, why.text());
+            continue;
+        }
+        taken.insert(asciiUpper(key));
+        const PeselProblem pesel = checkPesel(data.text(student::kPesel), data.text(student::kBirthDay),
+                                              data.text(student::kBirthYear), data.text(student::kGender));
+        planned.push_back({index, pesel != PeselProblem::None});
+        if (pesel != PeselProblem::None)
+            doubtful << rowError(row.line, key + QStringLiteral(" – ") + peselProblemText(pesel));
     }
-    collector.write();
+    if (!doubtful.isEmpty()) {
+        if (!decide || decide(doubtful)) {
+            summary.peselWarnings = doubtful;
+        } else {
+            summary.errors << doubtful;
+            planned.removeIf([](const Planned &p) { return p.doubtfulPesel; });
+        }
+    }
+    if (planned.isEmpty())
+        return summary;
+
+    const auto write = [&] {
+        return writeWithNewBlocks(path, [&](QIODevice &side) {
+            for (const Planned &p : std::as_const(planned)) {
+                BlockRefusal why;
+                // Encoded as when it was checked: the same row gives the same block.
+                if (const std::optional<QByteArray> block = store.encodeBlock(prepareStudent(m_rows.at(p.row), data), why))
+                    side.write(*block);
+            }
+        });
+    };
+    const FileResult written = session.workingCopyIsDataFile ? replaceKeepingBackup(path, write) : write();
+    if (!written) {
+        summary.writeFailed = true;
+        summary.writeErrorCode = written.code;
+        return summary;
+    }
+    summary.imported = int(planned.size());
     return summary;
 }
 
