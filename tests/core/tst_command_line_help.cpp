@@ -226,6 +226,68 @@ private slots:
         }
     }
 
+    // Each command is run with a call it takes (ending in exit 1 or 0, never
+    // in a usage error) plus one option of the table at a time: the options
+    // its usage names must not turn the call into a usage error, every other
+    // option must. So the help lists what the commands accept, no more.
+    void everyCommandTakesTheOptionsItsHelpNamesAndNoOther_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("call");
+        QTest::addColumn<QStringList>("notAddable"); // named in the usage, but they exclude the call's own
+        const QString file = QStringLiteral("brak.kbrp");
+        QTest::newRow("list") << "list" << QStringList{file} << QStringList{};
+        QTest::newRow("render from a file")
+            << "render" << QStringList{file, "--student", "A", "--document", "0", "--out", "x.png"}
+            << QStringList{"--samples"};
+        QTest::newRow("render samples") << "render"
+                                        << QStringList{"--samples", "--document", "0", "--out", "brak/x.png"}
+                                        << QStringList{};
+        QTest::newRow("print") << "print"
+                               << QStringList{file, "--student", "A", "--document", "0", "--printer", "brak"}
+                               << QStringList{};
+        QTest::newRow("printers") << "printers" << QStringList{} << QStringList{};
+        QTest::newRow("batch to a printer") << "batch" << QStringList{file, "--document", "0", "--printer", "brak"}
+                                            << QStringList{"--out"};
+        QTest::newRow("batch to a file") << "batch" << QStringList{file, "--document", "0", "--out", "x.pdf"}
+                                         << QStringList{"--printer", "--side", "--reverse-second-pages"};
+        QTest::newRow("check") << "check" << QStringList{file} << QStringList{};
+        QTest::newRow("alignment-sheet to a printer") << "alignment-sheet" << QStringList{"--printer", "brak"}
+                                                      << QStringList{"--out"};
+        QTest::newRow("alignment-sheet to a file") << "alignment-sheet" << QStringList{"--out", "brak/x.pdf"}
+                                                   << QStringList{"--printer"};
+        QTest::newRow("preset-from-marks")
+            << "preset-from-marks"
+            << QStringList{"--preset", "brak", "--name", "N", "--side1", "1,1,9,1,1,9,9,9"} << QStringList{};
+        QTest::newRow("import") << "import" << QStringList{file, "brak.csv"} << QStringList{};
+        QTest::newRow("backups") << "backups" << QStringList{file} << QStringList{};
+    }
+
+    void everyCommandTakesTheOptionsItsHelpNamesAndNoOther()
+    {
+        QFETCH(QString, command);
+        QFETCH(QStringList, call);
+        QFETCH(QStringList, notAddable);
+        TestEnvironment env;
+        const ProgramUsage &usage = commandLineToolUsage();
+        const QStringList named = usage.optionsOf(*usage.command(command));
+        const CliRun plain = runCli(env, QStringList{command} + call);
+        QVERIFY2(plain.exitCode == 0 || plain.exitCode == 1, qPrintable(plain.err));
+        for (const OptionUsage &option : usage.options) {
+            if (call.contains(option.option) || notAddable.contains(option.option))
+                continue;
+            QStringList arguments = QStringList{command} + call << option.option;
+            if (option.kind == ValueKind::Document || option.kind == ValueKind::Choice)
+                arguments << QStringLiteral("1");
+            else if (option.kind != ValueKind::None)
+                arguments << QStringLiteral("1,1,9,1,1,9,9,9");
+            const CliRun run = runCli(env, arguments);
+            const bool taken = run.exitCode != 2;
+            QVERIFY2(taken == named.contains(option.option),
+                     qPrintable(arguments.join(' ') + (taken ? " is taken" : " is refused") + ":\n" + run.err));
+        }
+    }
+
     void theManualPagesSayWhatTheHelpSays_data()
     {
         QTest::addColumn<QString>("program");

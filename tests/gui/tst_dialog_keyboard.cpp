@@ -75,6 +75,7 @@ class DialogKeyboardTest : public MainWindowTestBase
 {
     Q_OBJECT
     std::unique_ptr<PageSurfaces> pages;
+    std::unique_ptr<TFDaneUcznia> importStudentForm; // the import dialog shows its rows in it
 
     // Every dialog the program shows, made as the program makes it.
     QList<std::pair<QString, std::function<QDialog *()>>> dialogs()
@@ -83,7 +84,7 @@ class DialogKeyboardTest : public MainWindowTestBase
         QList<std::pair<QString, std::function<QDialog *()>>> all = {
             {"TFOProgramie", [] { return new TFOProgramie; }},
             {"TFKopieZapasowe", [] { return new TFKopieZapasowe; }},
-            {"TFImport", [&session] { return new TFImport(session, [] {}); }},
+            {"TFImport", [this, &session] { return new TFImport(session, importStudentForm.get()); }},
             {"TFLogi", [] { return new TFLogi; }},
             {"TFSkany", [] { return new TFSkany; }},
             {"TFDaneSzkoly", [&session] { return new TFDaneSzkoly(session); }},
@@ -108,11 +109,13 @@ private slots:
         writeLines(env->root() + "/klasa.kbrp", {block::headerLine("Lis Ewa"), block::kEndLine});
         window->openFromCommandLine(env->root() + "/klasa.kbrp");
         pages = std::make_unique<PageSurfaces>();
+        importStudentForm = std::make_unique<TFDaneUcznia>(window->session());
         env->prompter.clear();
     }
     void cleanup()
     {
         pages.reset();
+        importStudentForm.reset();
         closeMainWindow();
     }
 
