@@ -9,7 +9,7 @@
 # krevol-przys-cli --version, render and check on the example class run inside
 # the root, and "check" must say there what it says here.
 #
-# It needs root (chroot, mount) and the network; without root it is skipped
+# It needs root (chroot, mount) and the network; without either it is skipped
 # (exit 77). A developer's machine keeps the bare root between runs, for a week,
 # in ${KREVOL_ROOT_CACHE:-~/.cache/krevol-przys}; CI starts without it.
 set -euo pipefail
@@ -56,6 +56,21 @@ cache=${KREVOL_ROOT_CACHE:-$HOME/.cache/krevol-przys}
 cached="$cache/bookworm-minbase.tar"
 mirror=$(sed -n 's/^URIs: *\([^ ]*debian\)$/\1/p' /etc/apt/sources.list.d/debian.sources 2>/dev/null | head -1)
 mirror=${mirror:-http://deb.debian.org/debian}
+# Without the mirror (a machine with no network) there is nothing to install
+# from: the test is skipped, not failed. Proxies set in the environment are used.
+step "reaching $mirror"
+if ! python3 - "$mirror/dists/bookworm/Release" <<'PROBE'
+import sys, urllib.request
+try:
+    urllib.request.urlopen(sys.argv[1], timeout=20).read(1)
+except Exception as problem:
+    print(problem)
+    sys.exit(1)
+PROBE
+then
+  echo "SKIP: the Debian mirror $mirror cannot be reached (no network?)"
+  exit 77
+fi
 mkdir -p "$root"
 if [ -f "$cached" ] && [ -z "$(find "$cached" -mtime +7)" ]; then
   step "unpacking the cached Debian root"
