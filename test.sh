@@ -2,7 +2,8 @@
 # Installs what is needed, builds, and runs the whole test suite headless,
 # twice: on the ordinary build (build/), then on a build under the address
 # and undefined-behaviour sanitizers (build-sanitize/), which replays the
-# fuzz corpus under them too. CI runs this. `./test.sh --quick` runs the
+# fuzz corpus under them too (the slow install test runs once, in the
+# ordinary run). CI runs this. `./test.sh --quick` runs the
 # ordinary build's suite alone.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -19,4 +20,4 @@ if $quick; then
   exit 0
 fi
 scripts/build.sh --sanitize
-(cd build-sanitize && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2)
+(cd build-sanitize && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2 -LE slow)

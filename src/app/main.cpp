@@ -6,8 +6,11 @@
 #include "system/InstanceLock.h"
 #include "system/Runtime.h"
 #include "system/Version.h"
+#include "usage/CommandLineUsage.h"
+#include "usage/HelpRequest.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStringList>
@@ -18,7 +21,17 @@ using namespace krevol;
 
 int main(int argc, char *argv[])
 {
+    // Help and version are answered on the terminal before any window, so
+    // they need no display.
+    if (const int answered = answerHelpRequest(windowProgramUsage(), commandLineArguments(argc, argv)); answered >= 0)
+        return answered;
     QApplication app(argc, argv);
+    // Qt has taken its own options by now: what starts with "-" and names no
+    // file is an option this program does not know.
+    const QStringList arguments = QApplication::arguments().mid(1);
+    if (!arguments.isEmpty() && arguments[0].startsWith(QLatin1Char('-'))
+        && !QFileInfo::exists(arguments.join(QLatin1Char(' '))))
+        return printUsageError(windowProgramUsage(), QString(), QStringLiteral("nieznana opcja ") + arguments[0]);
     prepareApplication(app);
 
     DialogPrompter prompter;
@@ -43,7 +56,6 @@ int main(int argc, char *argv[])
         // arrives unquoted from the desktop's "open with".
         // Work recovered after a crash comes first; it is not replaced by a file
         // named on the command line.
-        const QStringList arguments = QApplication::arguments().mid(1);
         if (!window.offerCrashRecovery())
             window.openFromCommandLine(arguments.join(QLatin1Char(' ')));
         // Without a window manager "maximised" means nothing: take the screen's size first.

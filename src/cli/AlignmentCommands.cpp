@@ -1,5 +1,6 @@
 #include "AlignmentCommands.h"
 
+#include "CommandHelp.h"
 #include "DocumentArguments.h"
 #include "print/AlignmentPrint.h"
 #include "print/NewMarginPreset.h"
@@ -41,14 +42,6 @@ QHash<QString, QString> parseOptions(const QStringList &arguments, const QString
 
 } // namespace
 
-QString alignmentUsage()
-{
-    return QStringLiteral("       krevol-przys-cli alignment-sheet (--out ARKUSZ.pdf | --printer DRUKARKA) "
-                          "[--preset NAZWA] [--duplex]\n"
-                          "       krevol-przys-cli preset-from-marks --preset NAZWA --name NOWA_NAZWA "
-                          "--side1 Ax,Ay,Bx,By,Cx,Cy,Dx,Dy [--side2 Ax,Ay,Bx,By,Cx,Cy,Dx,Dy]");
-}
-
 int alignmentSheetCommand(const QStringList &arguments)
 {
     const QString out = QStringLiteral("--out"), printer = QStringLiteral("--printer"),
@@ -58,7 +51,7 @@ int alignmentSheetCommand(const QStringList &arguments)
     if (problem.isEmpty() && options.contains(out) == options.contains(printer))
         problem = QStringLiteral("podaj --out ARKUSZ.pdf albo --printer DRUKARKA");
     if (!problem.isEmpty())
-        return fail(problem + QLatin1Char('\n') + alignmentUsage(), 2);
+        return usageError(QStringLiteral("alignment-sheet"), problem);
     if (!bFunSprawdzPlikiKatalogi())
         return 1;
     const std::optional<MarginPreset> preset = chosenPreset(options.value(presetOption), 2, true, problem);
@@ -94,7 +87,7 @@ int presetFromMarksCommand(const QStringList &arguments)
     if (problem.isEmpty() && (!options.contains(presetOption) || !options.contains(name) || !options.contains(side1)))
         problem = QStringLiteral("podaj --preset, --name i --side1");
     if (!problem.isEmpty())
-        return fail(problem + QLatin1Char('\n') + alignmentUsage(), 2);
+        return usageError(QStringLiteral("preset-from-marks"), problem);
     if (!bFunSprawdzPlikiKatalogi())
         return 1;
     const std::optional<MarginPreset> printed = chosenPreset(options.value(presetOption), 2, true, problem);

@@ -9,6 +9,5 @@ int alignmentSheetCommand(const QStringList &arguments);
 // krevol-przys-cli preset-from-marks --preset NAME --name NEWNAME --side1 Ax,Ay,...,Dy [--side2 ...]
 // Prints the new preset's eight values and stores it; 1 when refused.
 int presetFromMarksCommand(const QStringList &arguments);
-QString alignmentUsage();
 
 } // namespace krevol

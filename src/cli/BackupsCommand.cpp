@@ -1,5 +1,6 @@
 #include "BackupsCommand.h"
 
+#include "CommandHelp.h"
 #include "DocumentArguments.h"
 #include "datafile/BackupCopies.h"
 
@@ -7,15 +8,10 @@
 
 namespace krevol {
 
-QString backupsUsage()
-{
-    return QStringLiteral("użycie: krevol-przys-cli backups PLIK.kbrp");
-}
-
 int backupsCommand(const QStringList &arguments)
 {
     if (arguments.size() != 1 || arguments[0].isEmpty())
-        return fail(backupsUsage(), 2);
+        return usageError(QStringLiteral("backups"));
     for (const BackupCopy &copy : backupCopiesOf(arguments[0])) {
         const QString line = copy.path + QLatin1Char('\t') + copy.made.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
             + QLatin1Char('\t') + QString::number(studentCountIn(copy.path));

@@ -8,6 +8,5 @@ namespace krevol {
 // path, date and time, number of students (tab-separated). 0 also when there
 // are none, 2 on bad usage.
 int backupsCommand(const QStringList &arguments);
-QString backupsUsage();
 
 } // namespace krevol

@@ -1,5 +1,6 @@
 #include "BatchCommand.h"
 
+#include "CommandHelp.h"
 #include "DocumentArguments.h"
 #include "PrintCommand.h"
 #include "PrintSides.h"
@@ -40,13 +41,6 @@ public:
 
 } // namespace
 
-QString batchUsage()
-{
-    return QStringLiteral("użycie: krevol-przys-cli batch PLIK.kbrp --document N (--out KLASA.pdf | --printer DRUKARKA) "
-                          "[--students UCZEŃ,UCZEŃ…] [--preset NAZWA] [--duplex | --side 1|2] "
-                          "[--reverse-second-pages] [--cross-out] [--data-only]");
-}
-
 int batchCommand(const QStringList &arguments)
 {
     QString problem;
@@ -70,7 +64,7 @@ int batchCommand(const QStringList &arguments)
         problem = readSideOptions(*request, definition->pageCount, job);
     }
     if (!request || !problem.isEmpty())
-        return fail(problem + QLatin1Char('\n') + batchUsage(), 2);
+        return usageError(QStringLiteral("batch"), problem);
 
     std::unique_ptr<PrintTarget> target;
     if (request->values.contains(kOut))

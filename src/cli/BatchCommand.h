@@ -8,6 +8,5 @@ namespace krevol {
 // One document type for the whole class (or the students named), in tree
 // order, in one job. 0 only when every job was delivered, 1 on any failure, 2 usage.
 int batchCommand(const QStringList &arguments);
-QString batchUsage();
 
 } // namespace krevol

@@ -1,5 +1,6 @@
 #include "CheckCommand.h"
 
+#include "CommandHelp.h"
 #include "DocumentArguments.h"
 #include "Session.h"
 #include "datafile/StudentOrder.h"
@@ -21,11 +22,6 @@ const QString kDocument = QStringLiteral("--document");
 
 } // namespace
 
-QString checkUsage()
-{
-    return QStringLiteral("użycie: krevol-przys-cli check PLIK.kbrp [--student UCZEŃ] [--document N]");
-}
-
 int checkCommand(const QStringList &arguments)
 {
     QString dataFile;
@@ -41,15 +37,15 @@ int checkCommand(const QStringList &arguments)
             else
                 onlyDocument = value.toInt(&ok);
             if (!ok || (argument == kDocument && (onlyDocument < 0 || onlyDocument >= int(documentCatalogue().size()))))
-                return fail(QStringLiteral("--document wymaga numeru dokumentu od 0 do 9\n") + checkUsage(), 2);
+                return usageError(QStringLiteral("check"), QStringLiteral("--document wymaga numeru dokumentu od 0 do 9"));
         } else if (!argument.startsWith(QLatin1String("--")) && dataFile.isEmpty()) {
             dataFile = argument;
         } else {
-            return fail(QStringLiteral("nieznany argument ") + argument + QLatin1Char('\n') + checkUsage(), 2);
+            return usageError(QStringLiteral("check"), QStringLiteral("nieznany argument ") + argument);
         }
     }
     if (dataFile.isEmpty())
-        return fail(checkUsage(), 2);
+        return usageError(QStringLiteral("check"));
     TextLineReader probe(dataFile);
     if (!fileExists(dataFile) || !probe.open())
         return fail(QStringLiteral("Nie można odczytać pliku: ") + dataFile);

@@ -7,6 +7,5 @@ namespace krevol {
 // One line per text that would be cut on paper (student, document, item,
 // place, text, tab-separated); 1 when there is any, 0 when all fits.
 int checkCommand(const QStringList &arguments);
-QString checkUsage();
 
 } // namespace krevol

@@ -4,6 +4,7 @@
 #include "BackupsCommand.h"
 #include "BatchCommand.h"
 #include "CheckCommand.h"
+#include "CommandHelp.h"
 #include "ImportCommand.h"
 #include "PrintCommand.h"
 #include "RenderCommand.h"
@@ -12,6 +13,10 @@
 #include "datafile/StudentStore.h"
 #include "system/FileOps.h"
 #include "system/TextFile.h"
+#include "usage/CommandLineUsage.h"
+#include "usage/HelpRequest.h"
+
+#include <QHash>
 
 #include <cstdio>
 
@@ -41,19 +46,6 @@ QString escapedKey(const QString &key)
     return result;
 }
 
-int usage()
-{
-    printLine(stderr, QStringLiteral("użycie: krevol-przys-cli list PLIK.kbrp"));
-    printLine(stderr, renderUsage());
-    printLine(stderr, printUsage());
-    printLine(stderr, checkUsage());
-    printLine(stderr, batchUsage());
-    printLine(stderr, alignmentUsage());
-    printLine(stderr, importUsage());
-    printLine(stderr, backupsUsage());
-    return 2;
-}
-
 // Reads the data file in place: the store's working copy is the file itself,
 // only read, so the user's working copy is never touched.
 int listStudents(const QString &path)
@@ -78,27 +70,27 @@ int listStudents(const QString &path)
 
 int runCommand(const QStringList &arguments)
 {
-    if (arguments.size() == 2 && arguments[0] == QLatin1String("list"))
-        return listStudents(arguments[1]);
-    if (!arguments.isEmpty() && arguments[0] == QLatin1String("render"))
-        return renderCommand(arguments.mid(1));
-    if (!arguments.isEmpty() && arguments[0] == QLatin1String("print"))
-        return printCommand(arguments.mid(1));
-    if (!arguments.isEmpty() && arguments[0] == QLatin1String("batch"))
-        return batchCommand(arguments.mid(1));
-    if (!arguments.isEmpty() && arguments[0] == QLatin1String("check"))
-        return checkCommand(arguments.mid(1));
-    if (!arguments.isEmpty() && arguments[0] == QLatin1String("alignment-sheet"))
-        return alignmentSheetCommand(arguments.mid(1));
-    if (!arguments.isEmpty() && arguments[0] == QLatin1String("preset-from-marks"))
-        return presetFromMarksCommand(arguments.mid(1));
-    if (!arguments.isEmpty() && arguments[0] == QLatin1String("import"))
-        return importCommand(arguments.mid(1));
-    if (!arguments.isEmpty() && arguments[0] == QLatin1String("backups"))
-        return backupsCommand(arguments.mid(1));
-    if (arguments.size() == 1 && arguments[0] == QLatin1String("printers"))
-        return printersCommand();
-    return usage();
+    if (const int help = answerHelpRequest(commandLineToolUsage(), arguments); help >= 0)
+        return help;
+    using Command = int (*)(const QStringList &);
+    static const QHash<QString, Command> commands = {
+        {QStringLiteral("render"), renderCommand},
+        {QStringLiteral("print"), printCommand},
+        {QStringLiteral("batch"), batchCommand},
+        {QStringLiteral("check"), checkCommand},
+        {QStringLiteral("alignment-sheet"), alignmentSheetCommand},
+        {QStringLiteral("preset-from-marks"), presetFromMarksCommand},
+        {QStringLiteral("import"), importCommand},
+        {QStringLiteral("backups"), backupsCommand},
+    };
+    const QString name = arguments.value(0);
+    if (const Command command = commands.value(name))
+        return command(arguments.mid(1));
+    if (name == QLatin1String("list"))
+        return arguments.size() == 2 ? listStudents(arguments[1]) : usageError(name);
+    if (name == QLatin1String("printers"))
+        return arguments.size() == 1 ? printersCommand() : usageError(name);
+    return usageError(QString(), name.isEmpty() ? QString() : QStringLiteral("nieznane polecenie ") + name);
 }
 
 } // namespace krevol

@@ -1,5 +1,6 @@
 #include "ImportCommand.h"
 
+#include "CommandHelp.h"
 #include "DocumentArguments.h"
 #include "Session.h"
 #include "datafile/DataFileLock.h"
@@ -10,11 +11,6 @@
 #include <cstdio>
 
 namespace krevol {
-
-QString importUsage()
-{
-    return QStringLiteral("użycie: krevol-przys-cli import PLIK.kbrp ŹRÓDŁO.dlm|ŹRÓDŁO.csv [--all|--student UCZEŃ]");
-}
 
 int importCommand(const QStringList &arguments)
 {
@@ -27,7 +23,7 @@ int importCommand(const QStringList &arguments)
             positional << arguments[i];
     }
     if (positional.size() != 2 || positional[0].startsWith(QLatin1String("--")))
-        return fail(importUsage(), 2);
+        return usageError(QStringLiteral("import"));
     const QString &dataFile = positional[0];
     StudentImportFile source;
     if (!source.load(positional[1]))

@@ -9,6 +9,5 @@ namespace krevol {
 // student was imported or skipped, 1 when a row could not be read (each on
 // stderr with its line) or the file could not be written, 2 on bad usage.
 int importCommand(const QStringList &arguments);
-QString importUsage();
 
 } // namespace krevol

@@ -1,5 +1,6 @@
 #include "PrintCommand.h"
 
+#include "CommandHelp.h"
 #include "DocumentArguments.h"
 #include "PrintSides.h"
 #include "Session.h"
@@ -24,13 +25,6 @@ void printLine(FILE *stream, const QString &text)
 }
 
 } // namespace
-
-QString printUsage()
-{
-    return QStringLiteral("użycie: krevol-przys-cli print PLIK.kbrp --student UCZEŃ --document N --printer DRUKARKA "
-                          "[--preset NAZWA] [--duplex | --side 1|2] [--cross-out] [--data-only]\n"
-                          "       krevol-przys-cli printers");
-}
 
 std::unique_ptr<PrintTarget> namedPrinter(const QString &printerName)
 {
@@ -62,14 +56,14 @@ int printCommand(const QStringList &arguments)
     if (request && problem.isEmpty() && request->values.value(kPrinter).isEmpty())
         problem = QStringLiteral("podaj drukarkę: --printer DRUKARKA");
     if (!request || !problem.isEmpty())
-        return fail(problem + QLatin1Char('\n') + printUsage(), 2);
+        return usageError(QStringLiteral("print"), problem);
     const DocumentDefinition &definition = documentDefinition(request->document);
     PrintRequest job{.title = request->studentKey + QStringLiteral(" - ") + definition.mainCaption,
                      .duplex = request->flags.contains(kDuplex),
                      .interactive = false};
     problem = readSideOptions(*request, definition.pageCount, job);
     if (!problem.isEmpty())
-        return fail(problem + QLatin1Char('\n') + printUsage(), 2);
+        return usageError(QStringLiteral("print"), problem);
     std::unique_ptr<PrintTarget> target = namedPrinter(request->values.value(kPrinter));
     if (!target)
         return 1;

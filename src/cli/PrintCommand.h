@@ -10,7 +10,6 @@ class PrintTarget;
 //     [--preset NAME] [--duplex] [--cross-out] [--data-only]
 // Returns 0 only when every job was accepted, 1 when something failed, 2 usage.
 int printCommand(const QStringList &arguments);
-QString printUsage();
 
 // The printer of that name; nullptr after listing the installed ones on stderr.
 std::unique_ptr<PrintTarget> namedPrinter(const QString &printerName);

@@ -1,5 +1,6 @@
 #include "RenderCommand.h"
 
+#include "CommandHelp.h"
 #include "DocumentArguments.h"
 #include "Session.h"
 #include "documents/DocumentDefinition.h"
@@ -77,12 +78,6 @@ int writePdf(const Session &session, const DocumentArguments &request, const QSt
 
 } // namespace
 
-QString renderUsage()
-{
-    return QStringLiteral("użycie: krevol-przys-cli render (PLIK.kbrp --student UCZEŃ | --samples) --document N "
-                          "--out WYJŚCIE.png|WYJŚCIE.pdf [--page 1|2] [--cross-out] [--preset NAZWA] [--on-scan]");
-}
-
 int renderCommand(const QStringList &arguments)
 {
     QString problem;
@@ -107,7 +102,7 @@ int renderCommand(const QStringList &arguments)
     if (request && problem.isEmpty() && onScan && pdf)
         problem = QStringLiteral("--on-scan wymaga pliku .png");
     if (!request || !problem.isEmpty())
-        return fail(problem + QLatin1Char('\n') + renderUsage(), 2);
+        return usageError(QStringLiteral("render"), problem);
     // The working folder is prepared as the program prepares it at start-up:
     // calibration files, pictures and presets come from there.
     if (!bFunSprawdzPlikiKatalogi())

@@ -8,6 +8,5 @@ namespace krevol {
 // --on-scan: the page on its scan of the blank form, an A4 sheet at 100 dpi.
 // Returns the exit code: 0 done, 1 failed, 2 usage.
 int renderCommand(const QStringList &arguments);
-QString renderUsage();
 
 } // namespace krevol

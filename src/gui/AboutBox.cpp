@@ -1,5 +1,6 @@
 #include "AboutBox.h"
 
+#include "Accelerators.h"
 #include "ToolbarIcons.h"
 #include "system/Version.h"
 
@@ -29,6 +30,7 @@ TFOProgramie::TFOProgramie(QWidget *parent) : QDialog(parent)
     close->setObjectName(QStringLiteral("ZamknijButton"));
     close->setGeometry(120, 254, 75, 25);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    giveAccelerators(this);
 }
 
 } // namespace krevol

@@ -1,5 +1,6 @@
 #include "BackupDialog.h"
 
+#include "Accelerators.h"
 #include "datafile/BackupCopies.h"
 
 #include <QHBoxLayout>
@@ -44,6 +45,7 @@ TFKopieZapasowe::TFKopieZapasowe(QWidget *parent) : QDialog(parent)
     connect(ListaKopii, &QTreeWidget::itemDoubleClicked, this, &QDialog::accept);
     connect(ListaKopii, &QTreeWidget::currentItemChanged, this,
             [this] { OtworzButton->setEnabled(ListaKopii->currentItem() != nullptr); });
+    giveAccelerators(this);
 }
 
 void TFKopieZapasowe::showCopiesOf(const QString &dataFile)

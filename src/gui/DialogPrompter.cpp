@@ -60,12 +60,13 @@ MessageAnswer DialogPrompter::message(const QString &text, const QString &captio
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
+    // Alt + T, N or A answer from the keyboard, besides Enter and Escape.
     if (QAbstractButton *yes = box.button(QMessageBox::Yes))
-        yes->setText(QStringLiteral("Tak"));
+        yes->setText(QStringLiteral("&Tak"));
     if (QAbstractButton *no = box.button(QMessageBox::No))
-        no->setText(QStringLiteral("Nie"));
+        no->setText(QStringLiteral("&Nie"));
     if (QAbstractButton *cancel = box.button(QMessageBox::Cancel))
-        cancel->setText(QStringLiteral("Anuluj"));
+        cancel->setText(QStringLiteral("&Anuluj"));
     switch (box.exec()) {
     case QMessageBox::Yes: return MessageAnswer::Yes;
     case QMessageBox::No: return MessageAnswer::No;

@@ -1,5 +1,6 @@
 #include "ImportDialog.h"
 
+#include "Accelerators.h"
 #include "Session.h"
 #include "StudentDialog.h"
 #include "datafile/StudentStore.h"
@@ -45,6 +46,7 @@ TFImport::TFImport(Session &session, TFDaneUcznia *studentForm, QWidget *parent)
     connect(AddButton, &QPushButton::clicked, this, &TFImport::AddButtonClick);
     connect(ImportujWszystkichButton, &QPushButton::clicked, this, &TFImport::ImportujWszystkichButtonClick);
     connect(Button3, &QPushButton::clicked, this, &QDialog::accept);
+    giveAccelerators(this);
 }
 
 void TFImport::WczytajPlikButtonClick()

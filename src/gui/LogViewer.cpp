@@ -1,6 +1,7 @@
 #include "LogViewer.h"
 #include "FormOpening.h"
 
+#include "Accelerators.h"
 #include "system/Folders.h"
 #include "system/ProgramLog.h"
 #include "system/TextFile.h"
@@ -26,6 +27,7 @@ TFLogi::TFLogi(QWidget *parent) : QDialog(parent)
     close->setObjectName(QStringLiteral("BitBtn1"));
     close->setGeometry(712, 416, 91, 25);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    giveAccelerators(this);
 }
 
 void TFLogi::FormShow()

@@ -46,6 +46,7 @@ TFGlowna::TFGlowna(QWidget *parent) : QMainWindow(parent)
     buildToolBar();
     buildMenus();
     buildCentralArea();
+    installTreeKeys();
     m_studentForm = new TFDaneUcznia(m_session, this);
     m_logViewer = new TFLogi(this);
     m_aboutBox = new TFOProgramie(this);

@@ -122,10 +122,13 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildToolBar();
     void buildMenus();
+    // Enter on the tree's entries (the other keys are the menus' shortcuts).
+    void installTreeKeys();
     void buildCentralArea();
     void setStatusPath(const QString &path);
     void showReadOnlyState();

@@ -3,10 +3,12 @@
 #include "ToolbarIcons.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
 
 namespace krevol {
 
@@ -27,9 +29,29 @@ struct MenuEntry
     const char *caption; // "-" is a separator
     Handler handler;
     const char *name = nullptr;
+    const char *shortcut = nullptr; // shown beside the caption
 };
 
-void addMenu(QMenu *menu, std::initializer_list<MenuEntry> entries, TFGlowna *window)
+// The keys of the commands, the same in the main menu and the tree's menu.
+const char *const kNewFileKey = "Ctrl+N";
+const char *const kOpenFileKey = "Ctrl+O";
+const char *const kSaveKey = "Ctrl+S";
+const char *const kSaveAsKey = "Ctrl+Shift+S";
+const char *const kQuitKey = "Ctrl+Q";
+const char *const kAddStudentKey = "Ins";
+const char *const kEditStudentKey = "F2";
+const char *const kDeleteStudentKey = "Del";
+const char *const kPrintKey = "Ctrl+P";
+const char *const kPrintClassKey = "Ctrl+Shift+P";
+const char *const kManualKey = "F1";
+
+// A menu bar's menu works its keys in the whole window; the tree's pop-up
+// menu only shows them (and takes them while it is open), so no key has two
+// commands at once.
+enum class KeyScope { Window, MenuOnly };
+
+void addMenu(QMenu *menu, std::initializer_list<MenuEntry> entries, TFGlowna *window,
+             KeyScope scope = KeyScope::Window)
 {
     for (const MenuEntry &entry : entries) {
         if (QLatin1String(entry.caption) == QLatin1String("-")) {
@@ -39,6 +61,10 @@ void addMenu(QMenu *menu, std::initializer_list<MenuEntry> entries, TFGlowna *wi
         QAction *action = menu->addAction(QString::fromUtf8(entry.caption));
         if (entry.name)
             action->setObjectName(QLatin1String(entry.name));
+        if (entry.shortcut) {
+            action->setShortcut(QKeySequence(QLatin1String(entry.shortcut)));
+            action->setShortcutContext(scope == KeyScope::Window ? Qt::WindowShortcut : Qt::WidgetShortcut);
+        }
         QObject::connect(action, &QAction::triggered, window, entry.handler);
     }
 }
@@ -98,29 +124,30 @@ void TFGlowna::buildToolBar()
 void TFGlowna::buildMenus()
 {
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
-    addMenu(menuBar()->addMenu(QStringLiteral("Plik")),
-            {{"Nowy plik", &TFGlowna::NowyPlikToolButtonClick},
-             {"Otwórz plik", &TFGlowna::OtworzPlikToolButtonClick},
+    // The menu titles take Alt + their underlined letter.
+    addMenu(menuBar()->addMenu(QStringLiteral("&Plik")),
+            {{"Nowy plik", &TFGlowna::NowyPlikToolButtonClick, nullptr, kNewFileKey},
+             {"Otwórz plik", &TFGlowna::OtworzPlikToolButtonClick, nullptr, kOpenFileKey},
              {"-", nullptr},
-             {"Zapisz", &TFGlowna::Zapisz1Click, "Zapisz1"},
-             {"Zapisz jako", &TFGlowna::Zapiszjako1Click, "Zapiszjako1"},
+             {"Zapisz", &TFGlowna::Zapisz1Click, "Zapisz1", kSaveKey},
+             {"Zapisz jako", &TFGlowna::Zapiszjako1Click, "Zapiszjako1", kSaveAsKey},
              {"Przywróć kopię zapasową…", &TFGlowna::Przywrockopie1Click, "Przywrockopie1"},
              {"-", nullptr},
              {"Szablon danych szkoły", &TFGlowna::Szablondanychszkoy1Click, "Szablondanychszkoy1"},
              {"-", nullptr},
-             {"Koniec", &TFGlowna::Koniec1Click, "Koniec1"}},
+             {"Koniec", &TFGlowna::Koniec1Click, "Koniec1", kQuitKey}},
             this);
-    addMenu(menuBar()->addMenu(QStringLiteral("Uczniowie")),
-            {{"Dodaj nowego ucznia", &TFGlowna::DodajUczniaToolButtonClick},
-             {"Edytuj dane wybranego ucznia", &TFGlowna::EdytujDaneUczniaToolButtonClick},
-             {"Usuń wybranego ucznia", &TFGlowna::UsunUczniaToolButtonClick}},
+    addMenu(menuBar()->addMenu(QStringLiteral("&Uczniowie")),
+            {{"Dodaj nowego ucznia", &TFGlowna::DodajUczniaToolButtonClick, nullptr, kAddStudentKey},
+             {"Edytuj dane wybranego ucznia", &TFGlowna::EdytujDaneUczniaToolButtonClick, nullptr, kEditStudentKey},
+             {"Usuń wybranego ucznia", &TFGlowna::UsunUczniaToolButtonClick, nullptr, kDeleteStudentKey}},
             this);
-    addMenu(menuBar()->addMenu(QStringLiteral("Świadectwa")),
+    addMenu(menuBar()->addMenu(QStringLiteral("Ś&wiadectwa")),
             {{"Edytuj wybrane świadectwo / dokument", &TFGlowna::EdytujSwiadectwoToolButtonClick},
-             {"Drukuj wybrane świadectwo", &TFGlowna::DrukujToolButtonClick},
-             {"Drukuj dla całej klasy…", &TFGlowna::DrukujKlaseClick, "Drukujdlacaejklasy1"}},
+             {"Drukuj wybrane świadectwo", &TFGlowna::DrukujToolButtonClick, nullptr, kPrintKey},
+             {"Drukuj dla całej klasy…", &TFGlowna::DrukujKlaseClick, "Drukujdlacaejklasy1", kPrintClassKey}},
             this);
-    addMenu(menuBar()->addMenu(QStringLiteral("Ustawienia")),
+    addMenu(menuBar()->addMenu(QStringLiteral("U&stawienia")),
             {{"Formatowanie podstawowe ( tylko zmienne )", &TFGlowna::Formatowaniewiadectwapodstawowe1Click,
               "Formatowaniewiadectwapodstawowe1"},
              {"Formatowanie zaawansowane ( wszystkie obiekty )", &TFGlowna::Ustawieniaczcionki1Click, "Ustawieniaczcionki1"},
@@ -128,11 +155,11 @@ void TFGlowna::buildMenus()
              {"Wyrównanie drukarki…", &TFGlowna::Wyrownaniedrukarki1Click, "Wyrownaniedrukarki1"},
              {"Skany formularzy…", &TFGlowna::Skanyformularzy1Click, "Skanyformularzy1"}},
             this);
-    addMenu(menuBar()->addMenu(QStringLiteral("Pomoc")),
+    addMenu(menuBar()->addMenu(QStringLiteral("P&omoc")),
             {{"O programie", &TFGlowna::Oprogramie1Click, "Oprogramie1"},
              {"Sprawdź czy jest nowa wersja", &TFGlowna::Sprawdczyjestnowawersja1Click, "Sprawdczyjestnowawersja1"},
              {"-", nullptr},
-             {"Instrukcja obsługi", &TFGlowna::Instrukcjaobsugi1Click, "Instrukcjaobsugi1"},
+             {"Instrukcja obsługi", &TFGlowna::Instrukcjaobsugi1Click, "Instrukcjaobsugi1", kManualKey},
              {"-", nullptr},
              {"Wyślij wiadomość", &TFGlowna::KontaktButtonClick},
              {"-", nullptr},
@@ -144,19 +171,42 @@ void TFGlowna::buildMenus()
     TreeViewPopupMenu = new QMenu(this);
     TreeViewPopupMenu->setObjectName(QStringLiteral("TreeViewPopupMenu"));
     addMenu(TreeViewPopupMenu,
-            {{"Dodaj ucznia", &TFGlowna::DodajUczniaToolButtonClick},
-             {"Edytuj dane ucznia", &TFGlowna::EdytujDaneUczniaToolButtonClick, "Edytujdaneucznia1"},
-             {"Usuń dane ucznia", &TFGlowna::UsunUczniaToolButtonClick, "Usudaneucznia1"},
+            {{"Dodaj ucznia", &TFGlowna::DodajUczniaToolButtonClick, nullptr, kAddStudentKey},
+             {"Edytuj dane ucznia", &TFGlowna::EdytujDaneUczniaToolButtonClick, "Edytujdaneucznia1", kEditStudentKey},
+             {"Usuń dane ucznia", &TFGlowna::UsunUczniaToolButtonClick, "Usudaneucznia1", kDeleteStudentKey},
              {"-", nullptr},
              {"Edytuj wybrane świadectwo", &TFGlowna::EdytujSwiadectwoToolButtonClick, "Edytujdokument1"},
              {"-", nullptr},
-             {"Drukuj wybrane świadectwo", &TFGlowna::DrukujToolButtonClick, "Drukujwybranewiadectwo2"},
-             {"Drukuj dla całej klasy…", &TFGlowna::DrukujKlaseClick, "Drukujdlacaejklasy2"}},
-            this);
+             {"Drukuj wybrane świadectwo", &TFGlowna::DrukujToolButtonClick, "Drukujwybranewiadectwo2", kPrintKey},
+             {"Drukuj dla całej klasy…", &TFGlowna::DrukujKlaseClick, "Drukujdlacaejklasy2", kPrintClassKey}},
+            this, KeyScope::MenuOnly);
     Edytujdaneucznia1 = TreeViewPopupMenu->findChild<QAction *>(QStringLiteral("Edytujdaneucznia1"));
     Usudaneucznia1 = TreeViewPopupMenu->findChild<QAction *>(QStringLiteral("Usudaneucznia1"));
     Edytujdokument1 = TreeViewPopupMenu->findChild<QAction *>(QStringLiteral("Edytujdokument1"));
     Drukujwybranewiadectwo2 = TreeViewPopupMenu->findChild<QAction *>(QStringLiteral("Drukujwybranewiadectwo2"));
+}
+
+void TFGlowna::installTreeKeys()
+{
+    TreeView->installEventFilter(this);
+}
+
+bool TFGlowna::eventFilter(QObject *watched, QEvent *event)
+{
+    // Enter on a student edits the student's data, on a document opens its
+    // editor; the blank line between them takes no key.
+    if (watched == TreeView && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier
+            && TreeView->currentItem()) {
+            if (!strFunWybranyElement(Selected::Document).isEmpty())
+                EdytujSwiadectwoToolButtonClick();
+            else if (!TreeView->currentItem()->parent())
+                EdytujDaneUczniaToolButtonClick();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 } // namespace krevol

@@ -6,8 +6,10 @@
 #include "AboutBox.h"
 #include "GuiThreadPrompter.h"
 #include "LogViewer.h"
+#include "ManualLauncher.h"
 #include "UpdateForm.h"
 #include "system/Folders.h"
+#include "system/UserManual.h"
 #include "update/DetachedTasks.h"
 #include "update/UpdateCheck.h"
 
@@ -28,7 +30,7 @@ const QString kGradebookSite = QStringLiteral("https://kronika.krevol.example.or
 
 void TFGlowna::Instrukcjaobsugi1Click()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(programFile(QStringLiteral("Swiadectwa.chm"))));
+    openManualPage(kManualStartPage);
 }
 
 void TFGlowna::KontaktButtonClick()

@@ -1,6 +1,7 @@
 #include "ScanFormsDialog.h"
 #include "FormOpening.h"
 
+#include "Accelerators.h"
 #include "render/ScanView.h"
 #include "scans/ScanReader.h"
 #include "system/Runtime.h"
@@ -61,6 +62,7 @@ TFSkany::TFSkany(QWidget *parent) : QDialog(parent)
     buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Zamknij"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     column->addWidget(buttons);
+    giveAccelerators(this);
 }
 
 TFSkany::~TFSkany()

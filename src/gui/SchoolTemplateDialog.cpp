@@ -1,6 +1,7 @@
 #include "SchoolTemplateDialog.h"
 #include "FormOpening.h"
 
+#include "Accelerators.h"
 #include "system/Fonts.h"
 #include "Session.h"
 #include "system/Runtime.h"
@@ -102,6 +103,7 @@ TFDaneSzkoly::TFDaneSzkoly(Session &session, QWidget *parent) : QDialog(parent),
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     connect(OKButton, &QPushButton::clicked, this, &TFDaneSzkoly::OKButtonClick);
     connect(AnulujButton, &QPushButton::clicked, this, &TFDaneSzkoly::AnulujButtonClick);
+    giveAccelerators(this);
 }
 
 void TFDaneSzkoly::FormShow()

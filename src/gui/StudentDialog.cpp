@@ -1,5 +1,6 @@
 #include "StudentDialog.h"
 
+#include "Accelerators.h"
 #include "FieldRefusal.h"
 #include "FormOpening.h"
 #include "Session.h"
@@ -79,6 +80,7 @@ TFDaneUcznia::TFDaneUcznia(Session &session, QWidget *parent) : QDialog(parent),
     connect(OKButton, &QPushButton::clicked, this, &TFDaneUcznia::OKButtonClick);
     // "Anuluj" stores nothing: the student data keeps what it held before.
     connect(AnulujButton, &QPushButton::clicked, this, &QDialog::reject);
+    giveAccelerators(this);
 }
 
 QString TFDaneUcznia::fieldText(const QString &itemName) const

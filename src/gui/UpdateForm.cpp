@@ -1,6 +1,7 @@
 #include "UpdateForm.h"
 #include "FormOpening.h"
 
+#include "Accelerators.h"
 #include "system/Settings.h"
 #include "update/DetachedTasks.h"
 #include "update/UpdateCheck.h"
@@ -50,6 +51,7 @@ TFAktualizacja::TFAktualizacja(std::function<void()> closeWithoutAsking, QWidget
     connect(ZamknijButton, &QPushButton::clicked, this, &TFAktualizacja::ZamknijButtonClick);
     // A later check may open the form again once this one is closed.
     connect(this, &QDialog::finished, this, [] { releaseUpdateForm(); });
+    giveAccelerators(this);
 }
 
 void TFAktualizacja::setVersions(const ProgramVersion &program, const ProgramVersion &server)

@@ -198,6 +198,46 @@ private slots:
         QVERIFY(!QFile::exists(desktopEntryPath()));
     }
 
+    void anInstalledPackageRegistersForEveryUser_data()
+    {
+        QTest::addColumn<QString>("exec");
+        QTest::addColumn<bool>("withMimePackage");
+        QTest::addColumn<bool>("perUser");
+        QTest::newRow("this program") << "\"%SELF%\" %f" << true << false;
+        QTest::newRow("this program through a link on the PATH") << "krevol-test-link %f" << true << false;
+        QTest::newRow("another program") << "/usr/bin/true %f" << true << true;
+        QTest::newRow("no MIME package") << "\"%SELF%\" %f" << false << true;
+    }
+
+    void anInstalledPackageRegistersForEveryUser()
+    {
+        QFETCH(QString, exec);
+        QFETCH(bool, withMimePackage);
+        QFETCH(bool, perUser);
+        env->prepareWorkingFolder();
+        // The package's files in a system data folder, a link to this program on the PATH.
+        const QString system = env->root() + QStringLiteral("/usr-share");
+        const QString self = QCoreApplication::applicationFilePath();
+        writeBytes(system + "/applications/krevol-przys.desktop",
+                   "[Desktop Entry]\nType=Application\nName=Krevol - Szkoła Zawodowa\nExec="
+                       + QString(exec).replace("%SELF%", self).toUtf8() + "\n");
+        if (withMimePackage)
+            writeBytes(system + "/mime/packages/krevol-przys.xml", "<mime-info/>\n");
+        QDir().mkpath(env->root() + "/bin");
+        QVERIFY(QFile::link(self, env->root() + "/bin/krevol-test-link"));
+        const QByteArray oldDirs = qgetenv("XDG_DATA_DIRS"), oldPath = qgetenv("PATH");
+        qputenv("XDG_DATA_DIRS", system.toLocal8Bit());
+        qputenv("PATH", (env->root() + "/bin:" + oldPath).toLocal8Bit());
+        vFunUstawSkojarzeniePlikow();
+        qputenv("XDG_DATA_DIRS", oldDirs);
+        qputenv("PATH", oldPath);
+        QCOMPARE(QFile::exists(desktopEntryPath()), perUser);
+        QCOMPARE(QFile::exists(mimePackagePath()), perUser);
+        QCOMPARE(QFile::exists(programIconPath()), perUser);
+        // Done once either way.
+        QCOMPARE(strFunWczytajDanaZPlikuUstawien(settings::kFileAssociation), settings::kFalse);
+    }
+
     void desktopEntryQuotesAnyProgramPath_data()
     {
         QTest::addColumn<QString>("executable");

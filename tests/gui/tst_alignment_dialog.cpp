@@ -4,6 +4,7 @@
 #include "MainWindow.h"
 #include "ModalDriver.h"
 #include "PdfInk.h"
+#include "ShownCaption.h"
 #include "TestEnvironment.h"
 #include "print/AlignmentDialog.h"
 #include "print/PrintDialog.h"
@@ -63,7 +64,7 @@ private slots:
     void theButtonTakesTheBottomRowsFreePlace()
     {
         TFDrukuj print;
-        QCOMPARE(print.ArkuszButton->text(), QStringLiteral("Arkusz wyrównania…"));
+        QCOMPARE(shownCaption(print.ArkuszButton->text()), QStringLiteral("Arkusz wyrównania…"));
         QCOMPARE(print.ArkuszButton->geometry(), QRect(208, 248, 193, 25));
         QCOMPARE(print.PomocButton->geometry(), QRect(8, 248, 89, 25));
         QCOMPARE(print.DrukujButton->geometry(), QRect(424, 248, 75, 25));

@@ -3,6 +3,7 @@
 // certificate's results into a column, the font settings and OK.
 #include "ModelFixtures.h"
 #include "Session.h"
+#include "ShownCaption.h"
 #include "TestEnvironment.h"
 #include "datafile/StudentStore.h"
 #include "documents/DocumentModel.h"
@@ -187,7 +188,7 @@ private slots:
             const QStringList parts = button.split(QLatin1Char('|'));
             auto *found = sheet()->Panel1->findChild<QPushButton *>(parts[0]);
             QVERIFY2(found, qPrintable(parts[0]));
-            QCOMPARE(found->text(), parts[1]);
+            QCOMPARE(shownCaption(found->text()), parts[1]);
             QCOMPARE(found->x(), parts[2].toInt());
         }
     }

@@ -7,6 +7,7 @@
 #include "MainWindow.h"
 #include "ModalDriver.h"
 #include "PdfInk.h"
+#include "ShownCaption.h"
 #include "TestEnvironment.h"
 #include "datafile/StudentBlock.h"
 #include "print/ClassListDialog.h"
@@ -126,9 +127,9 @@ private slots:
             QCOMPARE(widget->geometry(), geometry);
         QString text;
         if (auto *label = qobject_cast<QLabel *>(widget))
-            text = label->text();
+            text = shownCaption(label->text());
         else if (auto *button = qobject_cast<QAbstractButton *>(widget))
-            text = button->text();
+            text = shownCaption(button->text());
         else if (auto *box = qobject_cast<QGroupBox *>(widget))
             text = box->title();
         else if (auto *edit = qobject_cast<QLineEdit *>(widget)) {

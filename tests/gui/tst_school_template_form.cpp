@@ -4,6 +4,7 @@
 #include "ModalDriver.h"
 #include "SchoolTemplateDialog.h"
 #include "Session.h"
+#include "ShownCaption.h"
 #include "TestEnvironment.h"
 #include "system/Settings.h"
 
@@ -59,8 +60,8 @@ private slots:
     {
         QCOMPARE(form->windowTitle(), QStringLiteral("Szablon danych"));
         QCOMPARE(form->size(), QSize(672, 677));
-        QCOMPARE(form->OKButton->text(), QStringLiteral("Zapisz"));
-        QCOMPARE(form->AnulujButton->text(), QStringLiteral("Anuluj"));
+        QCOMPARE(shownCaption(form->OKButton->text()), QStringLiteral("Zapisz"));
+        QCOMPARE(shownCaption(form->AnulujButton->text()), QStringLiteral("Anuluj"));
         const DocumentDefinition &definition = schoolTemplateDefinition();
         QCOMPARE(definition.items.size(), 15);
         for (const ItemDefinition &item : definition.items) {

@@ -83,7 +83,47 @@ void installIcon()
     QFile::copy(source, target);
 }
 
+// The program of a desktop entry's Exec line: its first word, unquoted.
+QString execProgram(const QString &entryPath)
+{
+    QFile file(entryPath);
+    if (!QFileInfo(entryPath).isFile() || !file.open(QIODevice::ReadOnly))
+        return QString();
+    // A desktop entry is a few lines; more is no entry of ours.
+    const QList<QByteArray> lines = file.read(64 * 1024).split('\n');
+    for (const QByteArray &line : lines) {
+        if (!line.startsWith("Exec="))
+            continue;
+        const QString command = QString::fromUtf8(line.mid(5)).trimmed();
+        if (command.startsWith(QLatin1Char('"')))
+            return command.mid(1).section(QLatin1Char('"'), 0, 0);
+        return command.section(QLatin1Char(' '), 0, 0);
+    }
+    return QString();
+}
+
 } // namespace
+
+bool systemRegistrationCovers(const QString &executable)
+{
+    const QString self = QFileInfo(executable).canonicalFilePath();
+    if (self.isEmpty())
+        return false;
+    const QString user = userDataFolder();
+    for (const QString &folder : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+        if (folder == user)
+            continue;
+        const QString entry = folder + QStringLiteral("/applications/") + kDesktopEntryName;
+        if (!QFileInfo(folder + QStringLiteral("/mime/packages/") + kSystemMimePackageName).isFile())
+            continue;
+        QString program = execProgram(entry);
+        if (!program.isEmpty() && !program.contains(QLatin1Char('/')))
+            program = QStandardPaths::findExecutable(program);
+        if (!program.isEmpty() && QFileInfo(program).canonicalFilePath() == self)
+            return true;
+    }
+    return false;
+}
 
 bool bFunCzyAdministrator()
 {
@@ -115,7 +155,7 @@ QString mimePackagePath()
 
 QString desktopEntryPath()
 {
-    return userDataFolder() + QStringLiteral("/applications/krevol-przys.desktop");
+    return userDataFolder() + QStringLiteral("/applications/") + kDesktopEntryName;
 }
 
 QString programIconPath()
@@ -145,6 +185,12 @@ void vFunUstawSkojarzeniePlikow()
     }
     if (userDataFolder().isEmpty())
         return;
+    // An installed package registers the type for every user; a copy per
+    // user would hide its later updates and outlive its removal.
+    if (systemRegistrationCovers(QCoreApplication::applicationFilePath())) {
+        bFunZapiszDanaDoPlikuUstawien(settings::kFileAssociation, settings::kFalse);
+        return;
+    }
     const QString executable = QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
     writeUtf8File(mimePackagePath(),
                   QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"

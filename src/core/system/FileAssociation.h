@@ -10,11 +10,19 @@ inline const QString kDataFileMimeType = QStringLiteral("application/x-krevol-ko
 // The program's icon: a file of the program folder, named by the desktop entry.
 inline const QString kProgramIconName = QStringLiteral("krevol-przys");
 inline const QString kProgramIconFile = QStringLiteral("krevol-przys.svg");
+// The names the registration files have, per user and in an installed package.
+inline const QString kDesktopEntryName = QStringLiteral("krevol-przys.desktop");
+inline const QString kSystemMimePackageName = QStringLiteral("krevol-przys.xml");
 
 // True when the process may register the file type. A per-user registration
 // needs no special rights; a Windows build asks the system here.
 bool bFunCzyAdministrator();
 void vFunUstawSkojarzeniePlikow();
+
+// True when an installation registered the type for every user: a system
+// data folder holds the MIME package and a desktop entry of the same name
+// whose command is `executable` (a link to it included).
+bool systemRegistrationCovers(const QString &executable);
 
 // Whether the registration asks the desktop to refresh its caches (off in tests).
 void setDesktopCacheRefresh(bool enabled);

@@ -1,6 +1,7 @@
 #include "CalibrationEditor.h"
 #include "FormOpening.h"
 
+#include "Accelerators.h"
 #include "Session.h"
 #include "PreviewItemDrag.h"
 #include "calibration/CalibrationFonts.h"
@@ -51,6 +52,7 @@ TFKalibracja::TFKalibracja(Session &session, DocumentPreview &preview, QWidget *
     // A single border without a close box: "Zamknij" closes the editor.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     buildLayout();
+    giveAccelerators(this);
 }
 
 void TFKalibracja::fillDocumentTypes()

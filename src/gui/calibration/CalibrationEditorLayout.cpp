@@ -68,10 +68,12 @@ void TFKalibracja::buildLayout()
     TypSwiadectwaComboBox = new QComboBox(page);
     TypSwiadectwaComboBox->setObjectName(QStringLiteral("TypSwiadectwaComboBox"));
     TypSwiadectwaComboBox->setGeometry(10, 24, 337, 21);
-    placeLabel(page, QStringLiteral("Obiekt na świadectwie:"), {10, 48}, QStringLiteral("Label4"));
+    Label2->setBuddy(TypSwiadectwaComboBox);
+    QLabel *itemLabel = placeLabel(page, QStringLiteral("Obiekt na świadectwie:"), {10, 48}, QStringLiteral("Label4"));
     VariableComboBox = new QComboBox(page);
     VariableComboBox->setObjectName(QStringLiteral("VariableComboBox"));
     VariableComboBox->setGeometry(10, 64, 337, 21);
+    itemLabel->setBuddy(VariableComboBox);
     VariableComboBox->setMaxVisibleItems(20);
 
     GroupBox1 = new QGroupBox(QStringLiteral(" Współrzędne położenia obiektu "), page);
@@ -105,14 +107,16 @@ void TFKalibracja::buildLayout()
     FontSizeEdit->setReadOnly(true);
     DownFontSizeSpeedButton =
         makeSpeedButton(GroupBox2, QStringLiteral("DownFontSizeSpeedButton"), {173, 20}, Qt::DownArrow);
-    placeLabel(GroupBox2, QStringLiteral("Nazwa czcionki:"), {8, 51});
+    QLabel *fontLabel = placeLabel(GroupBox2, QStringLiteral("Nazwa czcionki:"), {8, 51});
     FontsNameComboBox = new QComboBox(GroupBox2);
+    fontLabel->setBuddy(FontsNameComboBox);
     FontsNameComboBox->setObjectName(QStringLiteral("FontsNameComboBox"));
     FontsNameComboBox->setEditable(true);
     FontsNameComboBox->setInsertPolicy(QComboBox::NoInsert);
     FontsNameComboBox->setGeometry(104, 48, 225, 21);
-    placeLabel(GroupBox2, QStringLiteral("Wyrównanie:"), {8, 75});
+    QLabel *alignmentLabel = placeLabel(GroupBox2, QStringLiteral("Wyrównanie:"), {8, 75});
     AdjustmentComboBox = new QComboBox(GroupBox2);
+    alignmentLabel->setBuddy(AdjustmentComboBox);
     AdjustmentComboBox->setObjectName(QStringLiteral("AdjustmentComboBox"));
     AdjustmentComboBox->addItems({QStringLiteral("DO LEWEJ"), QStringLiteral("DO ŚRODKA"), QStringLiteral("DO PRAWEJ"),
                                   QStringLiteral("JUSTYFIKACJA")});

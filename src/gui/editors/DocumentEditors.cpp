@@ -1,13 +1,16 @@
 #include "DocumentEditors.h"
 
+#include "Accelerators.h"
 #include "CertificateEditor.h"
 #include "ResultsPageEditor.h"
 #include "documents/DocumentDefinition.h"
 
 namespace krevol {
 
-DocumentEditor *makeDocumentEditor(Session &session, const DocumentDefinition &definition,
-                                   FirstPageEditor::FontCalibration fontCalibration, QWidget *parent)
+namespace {
+
+DocumentEditor *newEditor(Session &session, const DocumentDefinition &definition,
+                          FirstPageEditor::FontCalibration fontCalibration, QWidget *parent)
 {
     switch (definition.family) {
     case DocumentFamily::Certificate: return new CertificateEditor(session, definition, parent);
@@ -19,6 +22,17 @@ DocumentEditor *makeDocumentEditor(Session &session, const DocumentDefinition &d
     case DocumentFamily::StudentData: break;
     }
     return nullptr;
+}
+
+} // namespace
+
+DocumentEditor *makeDocumentEditor(Session &session, const DocumentDefinition &definition,
+                                   FirstPageEditor::FontCalibration fontCalibration, QWidget *parent)
+{
+    DocumentEditor *editor = newEditor(session, definition, std::move(fontCalibration), parent);
+    if (editor)
+        giveAccelerators(editor);
+    return editor;
 }
 
 } // namespace krevol

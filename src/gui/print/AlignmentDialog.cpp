@@ -1,5 +1,6 @@
 #include "AlignmentDialog.h"
 
+#include "Accelerators.h"
 #include "PrintDialog.h"
 #include "print/AlignmentPrint.h"
 #include "print/MarginPresetStore.h"
@@ -35,6 +36,13 @@ QPushButton *makeButton(const QString &name, const QString &caption)
     button->setObjectName(name);
     button->setAutoDefault(false);
     return button;
+}
+
+QLabel *labelFor(const QString &caption, QWidget *field)
+{
+    auto *label = new QLabel(caption);
+    label->setBuddy(field);
+    return label;
 }
 
 void warn(const QString &text)
@@ -74,6 +82,7 @@ TFWyrownanie::TFWyrownanie(QWidget *parent) : QDialog(parent)
     connect(ZapiszButton, &QPushButton::clicked, this, &TFWyrownanie::ZapiszButtonClick);
     connect(ZamknijButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(MarginesyComboBox, &QComboBox::currentIndexChanged, this, &TFWyrownanie::MarginesyComboBoxChange);
+    giveAccelerators(this);
 }
 
 void TFWyrownanie::buildLayout()
@@ -87,9 +96,9 @@ void TFWyrownanie::buildLayout()
     DuplexCheck = new QCheckBox(QStringLiteral("Drukuj w trybie duplex"));
     DuplexCheck->setObjectName(QStringLiteral("DuplexCheck"));
     DrukujArkuszButton = makeButton(QStringLiteral("DrukujArkuszButton"), QStringLiteral("Drukuj arkusz"));
-    sheetGrid->addWidget(new QLabel(QStringLiteral("Nazwa drukarki:")), 0, 0);
+    sheetGrid->addWidget(labelFor(QStringLiteral("Nazwa drukarki:"), DrukarkaComboBox), 0, 0);
     sheetGrid->addWidget(DrukarkaComboBox, 0, 1);
-    sheetGrid->addWidget(new QLabel(QStringLiteral("Ustawienia wydruku:")), 1, 0);
+    sheetGrid->addWidget(labelFor(QStringLiteral("Ustawienia wydruku:"), MarginesyComboBox), 1, 0);
     sheetGrid->addWidget(MarginesyComboBox, 1, 1);
     sheetGrid->addWidget(DuplexCheck, 2, 1);
     sheetGrid->addWidget(DrukujArkuszButton, 2, 2);
@@ -118,6 +127,8 @@ void TFWyrownanie::buildLayout()
     sideTwoNote->setWordWrap(true);
     measureGrid->addWidget(sideTwoNote, 5, 0, 1, 5);
     ObliczButton = makeButton(QStringLiteral("ObliczButton"), QStringLiteral("Oblicz"));
+    // Enter after the last measurement calculates.
+    ObliczButton->setDefault(true);
     measureGrid->addWidget(ObliczButton, 6, 4);
 
     auto *result = new QGroupBox(QStringLiteral(" 3. Ustawienia marginesów, mm "));
@@ -144,7 +155,7 @@ void TFWyrownanie::buildLayout()
     NazwaEdit->setObjectName(QStringLiteral("NazwaEdit"));
     ZapiszButton = makeButton(QStringLiteral("ZapiszButton"), QStringLiteral("Zapisz jako nowe ustawienia"));
     ZapiszButton->setEnabled(false);
-    resultGrid->addWidget(new QLabel(QStringLiteral("Nazwa:")), 5, 0);
+    resultGrid->addWidget(labelFor(QStringLiteral("Nazwa:"), NazwaEdit), 5, 0);
     resultGrid->addWidget(NazwaEdit, 5, 1, 1, 3);
     resultGrid->addWidget(ZapiszButton, 6, 1, 1, 4);
 

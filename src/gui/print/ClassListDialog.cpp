@@ -1,5 +1,6 @@
 #include "ClassListDialog.h"
 
+#include "Accelerators.h"
 #include "system/Fonts.h"
 #include "documents/DocumentDefinition.h"
 
@@ -61,6 +62,7 @@ TFDrukujKlase::TFDrukujKlase(const QStringList &keys, int documentIndex, QWidget
     connect(UczniowieList, &QListWidget::itemChanged, this,
             [this] { DalejButton->setEnabled(!checkedStudents().isEmpty()); });
     DalejButton->setEnabled(!keys.isEmpty());
+    giveAccelerators(this);
 }
 
 void TFDrukujKlase::checkAll(bool checked)

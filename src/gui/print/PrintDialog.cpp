@@ -1,7 +1,9 @@
 #include "PrintDialog.h"
 #include "FormOpening.h"
 
+#include "Accelerators.h"
 #include "AlignmentDialog.h"
+#include "ManualLauncher.h"
 #include "PrintProgressDialog.h"
 #include "documents/DocumentDefinition.h"
 #include "print/ClassBatch.h"
@@ -16,14 +18,13 @@
 #include "system/Fonts.h"
 #include "system/Runtime.h"
 #include "system/Settings.h"
+#include "system/UserManual.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QUrl>
 
 namespace krevol {
 
@@ -56,6 +57,7 @@ TFDrukuj::TFDrukuj(QWidget *parent) : QDialog(parent)
     connect(DrukujButton, &QPushButton::clicked, this, &TFDrukuj::DrukujButtonClick);
     connect(AnulujButton, &QPushButton::clicked, this, &TFDrukuj::AnulujButtonClick);
     connect(ArkuszButton, &QPushButton::clicked, this, &TFDrukuj::ArkuszButtonClick);
+    giveAccelerators(this);
 }
 
 void TFDrukuj::setDocuments(PrintDocuments *documents, const QString &title)
@@ -227,7 +229,7 @@ void TFDrukuj::ResetButtonClick()
 
 void TFDrukuj::PomocButtonClick()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(programFile(QStringLiteral("krevol.chm"))));
+    openManualPage(kManualPrintingPage);
 }
 
 void TFDrukuj::AnulujButtonClick()

@@ -103,15 +103,17 @@ QGroupBox *TFDrukuj::buildSizeBox(int page, const QString &caption, QPoint at)
 
 void TFDrukuj::buildLayout()
 {
-    placeLabel(this, QStringLiteral("Nazwa drukarki:"), {3, 10}, QStringLiteral("Label1"));
+    QLabel *printerLabel = placeLabel(this, QStringLiteral("Nazwa drukarki:"), {3, 10}, QStringLiteral("Label1"));
     DrukarkiComboBox = new QComboBox(this);
     DrukarkiComboBox->setObjectName(QStringLiteral("DrukarkiComboBox"));
     DrukarkiComboBox->setGeometry(3, 24, 198, 21);
+    printerLabel->setBuddy(DrukarkiComboBox);
     DuplexCheck = placeCheckBox(this, QStringLiteral("DuplexCheck"), QStringLiteral("Drukuj w trybie duplex"), {3, 48});
-    placeLabel(this, QStringLiteral("Ustawienia wydruku"), {5, 86}, QStringLiteral("Label3"));
+    QLabel *presetLabel = placeLabel(this, QStringLiteral("Ustawienia wydruku"), {5, 86}, QStringLiteral("Label3"));
     MarginesyComboBox = new QComboBox(this);
     MarginesyComboBox->setObjectName(QStringLiteral("MarginesyComboBox"));
     MarginesyComboBox->setGeometry(5, 104, 198, 21);
+    presetLabel->setBuddy(MarginesyComboBox);
 
     ZapiszButton = makeButton(this, QStringLiteral("ZapiszButton"), QStringLiteral("Zapisz jako nowe ustawienia"),
                               {8, 128, 193, 25}, QStyle::SP_DialogSaveButton);
@@ -125,6 +127,8 @@ void TFDrukuj::buildLayout()
                              QStyle::SP_DialogHelpButton);
     DrukujButton = makeButton(this, QStringLiteral("DrukujButton"), QStringLiteral("Drukuj"), {424, 248, 75, 25},
                               QStyle::SP_DialogOkButton);
+    // Enter prints, as in every print dialog; Escape cancels.
+    DrukujButton->setDefault(true);
     AnulujButton = makeButton(this, QStringLiteral("AnulujButton"), QStringLiteral("Anuluj"), {504, 248, 75, 25},
                               QStyle::SP_DialogCancelButton);
     // In the bottom row's free stretch between "Pomoc" and "Drukuj", under
@@ -142,12 +146,14 @@ void TFDrukuj::buildLayout()
 void TFDrukuj::buildBatchOptions()
 {
     // Below the usual controls; shown only for a batch, the dialog growing to hold them.
-    placeLabel(this, QStringLiteral("Drugie strony:"), {5, 291}, QStringLiteral("KolejnoscLabel"))->hide();
+    QLabel *orderLabel = placeLabel(this, QStringLiteral("Drugie strony:"), {5, 291}, QStringLiteral("KolejnoscLabel"));
+    orderLabel->hide();
     KolejnoscComboBox = new QComboBox(this);
     KolejnoscComboBox->setObjectName(QStringLiteral("KolejnoscComboBox"));
     KolejnoscComboBox->addItems({QStringLiteral("Ta sama kolejność"), QStringLiteral("Odwrotna kolejność")});
     KolejnoscComboBox->setGeometry(84, 288, 150, 21);
     KolejnoscComboBox->hide();
+    orderLabel->setBuddy(KolejnoscComboBox);
     TylkoDaneCheck = placeCheckBox(this, QStringLiteral("TylkoDaneCheck"),
                                    QStringLiteral("Drukuj tylko dane (na gotowym druku)"), {250, 290});
     TylkoDaneCheck->hide();
