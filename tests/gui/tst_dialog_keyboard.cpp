@@ -21,7 +21,6 @@
 #include "print/AlignmentDialog.h"
 #include "print/ClassListDialog.h"
 #include "print/PrintDialog.h"
-#include "render/PageSurfaces.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -74,7 +73,6 @@ void typeText(QWidget *field, const QString &text)
 class DialogKeyboardTest : public MainWindowTestBase
 {
     Q_OBJECT
-    std::unique_ptr<PageSurfaces> pages;
     std::unique_ptr<TFDaneUcznia> importStudentForm; // the import dialog shows its rows in it
 
     // Every dialog the program shows, made as the program makes it.
@@ -90,10 +88,10 @@ class DialogKeyboardTest : public MainWindowTestBase
             {"TFDaneSzkoly", [&session] { return new TFDaneSzkoly(session); }},
             {"TFDaneUcznia", [&session] { return new TFDaneUcznia(session); }},
             {"TFAktualizacja", [] { return new TFAktualizacja([] {}); }},
-            {"TFKalibracja", [&session] { return new TFKalibracja(session); }},
+            {"TFKalibracja", [this, &session] { return new TFKalibracja(session, window->preview()); }},
             {"TFWyrownanie", [] { return new TFWyrownanie; }},
             {"TFDrukujKlase", [] { return new TFDrukujKlase({"Lis Ewa", "Nowak Jan"}, 0); }},
-            {"TFDrukuj", [this] { return new TFDrukuj(*pages); }},
+            {"TFDrukuj", [] { return new TFDrukuj; }},
         };
         for (const DocumentDefinition &document : documentCatalogue())
             all.append({document.formName, [&session, &document] {
@@ -108,13 +106,11 @@ private slots:
         QVERIFY(openMainWindow());
         writeLines(env->root() + "/klasa.kbrp", {block::headerLine("Lis Ewa"), block::kEndLine});
         window->openFromCommandLine(env->root() + "/klasa.kbrp");
-        pages = std::make_unique<PageSurfaces>();
         importStudentForm = std::make_unique<TFDaneUcznia>(window->session());
         env->prompter.clear();
     }
     void cleanup()
     {
-        pages.reset();
         importStudentForm.reset();
         closeMainWindow();
     }

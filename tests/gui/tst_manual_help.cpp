@@ -5,7 +5,6 @@
 #include "ModalDriver.h"
 #include "TestEnvironment.h"
 #include "print/PrintDialog.h"
-#include "render/PageSurfaces.h"
 #include "system/ProgramLog.h"
 
 #include <QAction>
@@ -89,8 +88,7 @@ private slots:
     {
         installManual();
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &browser, "open");
-        PageSurfaces pages;
-        TFDrukuj dialog(pages);
+        TFDrukuj dialog;
         dialog.PomocButton->click();
         QCOMPARE(browser.opened, QList<QUrl>{QUrl::fromLocalFile(env->programPath("instrukcja/drukowanie.html"))});
     }

@@ -225,14 +225,14 @@ private slots:
                           window->TreeView->visualItemRect(certificate).center());
         // The click is answered at once with the page as always.
         QCOMPARE(window->TreeView->currentItem(), certificate);
-        QCOMPARE(window->preview().pageRect(0), QRectF(previewRectangle(true)));
+        QCOMPARE(window->preview().pageRect(0), QRectF(previewRectangle(PageOrientation::Portrait)));
         QCOMPARE(ticks, 0);
         QTRY_COMPARE_WITH_TIMEOUT(env->prompter.messageTexts().size(), 1, 20000);
         // The window's own loop ran all the while the scan was read.
         QVERIFY2(ticks >= 50, qPrintable(QString::number(ticks)));
         QCOMPARE(env->prompter.messageTexts().first(),
                  "Odczyt skanu trwał dłużej niż 2 s i został przerwany:\n" + scan);
-        QCOMPARE(window->preview().pageRect(0), QRectF(previewRectangle(true)));
+        QCOMPARE(window->preview().pageRect(0), QRectF(previewRectangle(PageOrientation::Portrait)));
         // The refusal is told once: the page drawn again shows as always, quietly.
         QTest::mouseClick(window->PodgladNaSkanieCheckBox, Qt::LeftButton);
         QTest::mouseClick(window->PodgladNaSkanieCheckBox, Qt::LeftButton);
