@@ -2,6 +2,7 @@
 
 #include "CommandHelp.h"
 #include "DocumentArguments.h"
+#include "PrintSides.h"
 #include "print/AlignmentPrint.h"
 #include "print/NewMarginPreset.h"
 #include "print/PdfFileTarget.h"
@@ -47,9 +48,16 @@ int alignmentSheetCommand(const QStringList &arguments)
     const QString out = QStringLiteral("--out"), printer = QStringLiteral("--printer"),
                   presetOption = QStringLiteral("--preset"), duplex = QStringLiteral("--duplex");
     QString problem;
-    const QHash<QString, QString> options = parseOptions(arguments, {out, printer, presetOption}, {duplex}, problem);
+    const QHash<QString, QString> options =
+        parseOptions(arguments, {out, printer, presetOption, kSideOption}, {duplex}, problem);
     if (problem.isEmpty() && options.contains(out) == options.contains(printer))
         problem = QStringLiteral("podaj --out ARKUSZ.pdf albo --printer DRUKARKA");
+    // A PDF file holds both sides whatever the printer would do.
+    PrintRequest job{.duplex = options.contains(duplex) || options.contains(out), .interactive = false};
+    if (problem.isEmpty() && options.contains(kSideOption))
+        problem = options.contains(out)
+                    ? QStringLiteral("--side dotyczy drukarki: plik PDF ma zawsze obie strony")
+                    : readSide(options.value(kSideOption), 2, QStringLiteral("arkusz wyrównania"), job);
     if (!problem.isEmpty())
         return usageError(QStringLiteral("alignment-sheet"), problem);
     if (!bFunSprawdzPlikiKatalogi())
@@ -57,16 +65,20 @@ int alignmentSheetCommand(const QStringList &arguments)
     const std::optional<MarginPreset> preset = chosenPreset(options.value(presetOption), 2, true, problem);
     if (!preset)
         return fail(problem);
+    job.preset = *preset;
     std::unique_ptr<PrintTarget> target;
     if (options.contains(out))
         target = std::make_unique<PdfFileTarget>(options.value(out), QStringLiteral("krevol-przys-cli"));
     else if (!(target = printerTarget(options.value(printer), problem)))
         return fail(QStringLiteral("Nie ma drukarki: ") + options.value(printer));
-    // A PDF file holds both sides whatever the printer would do.
-    const bool twoSided = options.contains(duplex) || options.contains(out);
-    if (!printAlignmentSheet(*target, *preset, twoSided, false))
+    // The second side waits for the sheet turned over, as a document's does.
+    if (const int refused = prepareTurnOver(*target, 2, job))
+        return refused;
+    if (!printAlignmentSheet(*target, job))
         return 1;
     for (int side = 0; side < 2; ++side) {
+        if ((side == 0 && job.sides == PrintSides::SecondOnly) || (side == 1 && job.sides == PrintSides::FirstOnly))
+            continue;
         const std::array<QPointF, kAlignmentMarkCount> places = expectedMarkPlaces(*preset, side);
         for (int i = 0; i < kAlignmentMarkCount; ++i)
             printLine(QStringLiteral("%1 %2 %3 %4")

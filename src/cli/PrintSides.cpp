@@ -99,13 +99,17 @@ QString readSideOptions(const DocumentArguments &arguments, int pageCount, Print
         job.secondPages = SecondPagesOrder::Reversed;
     if (!arguments.values.contains(kSideOption))
         return QString();
-    const QString side = arguments.values.value(kSideOption);
+    return readSide(arguments.values.value(kSideOption), pageCount, QString::number(arguments.document), job);
+}
+
+QString readSide(const QString &side, int pageCount, const QString &document, PrintRequest &job)
+{
     if (side != QLatin1String("1") && side != QLatin1String("2"))
         return QStringLiteral("--side przyjmuje 1 albo 2");
     if (job.duplex)
         return QStringLiteral("--side drukuje jedną stronę kartek: nie łączy się z --duplex");
     if (side == QLatin1String("2") && pageCount < 2)
-        return QStringLiteral("--side 2: dokument %1 ma jedną stronę").arg(arguments.document);
+        return QStringLiteral("--side 2: dokument %1 ma jedną stronę").arg(document);
     job.sides = side == QLatin1String("1") ? PrintSides::FirstOnly : PrintSides::SecondOnly;
     return QString();
 }

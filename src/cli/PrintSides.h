@@ -20,6 +20,9 @@ inline const QString kReverseSecondPages = QStringLiteral("--reverse-second-page
 // duplex is set, of documents of `pageCount` pages: the problem when they
 // cannot be used.
 QString readSideOptions(const DocumentArguments &arguments, int pageCount, PrintRequest &job);
+// Reads the value of --side into the job, whose duplex is set, of
+// `document` of `pageCount` pages: the problem when it cannot be used.
+QString readSide(const QString &side, int pageCount, const QString &document, PrintRequest &job);
 // Makes the job wait at the terminal for the sheets to be turned over where
 // it needs that: 0, or 2 after saying why it cannot be printed so (standard
 // input is no terminal). Called before anything is drawn.

@@ -8,7 +8,6 @@
 #include "LogViewer.h"
 #include "ManualLauncher.h"
 #include "UpdateForm.h"
-#include "system/Folders.h"
 #include "system/UserManual.h"
 #include "update/DetachedTasks.h"
 #include "update/UpdateCheck.h"

@@ -255,7 +255,7 @@ private slots:
         QTest::newRow("alignment-sheet to a printer") << "alignment-sheet" << QStringList{"--printer", "brak"}
                                                       << QStringList{"--out"};
         QTest::newRow("alignment-sheet to a file") << "alignment-sheet" << QStringList{"--out", "brak/x.pdf"}
-                                                   << QStringList{"--printer"};
+                                                   << QStringList{"--printer", "--side"};
         QTest::newRow("preset-from-marks")
             << "preset-from-marks"
             << QStringList{"--preset", "brak", "--name", "N", "--side1", "1,1,9,1,1,9,9,9"} << QStringList{};

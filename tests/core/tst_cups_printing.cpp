@@ -10,6 +10,7 @@
 #include "TestEnvironment.h"
 #include "print/CupsPrinterTarget.h"
 #include "print/Printers.h"
+#include "render/AlignmentSheet.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -222,12 +223,20 @@ private slots:
     {
         QFETCH(QString, printer);
         const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
-        const CliRun printed = runCli(*m_env, {"alignment-sheet", "--printer", printer, "--preset", "Standard A4"});
-        QVERIFY2(printed.exitCode == 0, qPrintable(printed.err));
+        // A one-sided printer with nobody at a terminal: each side by its own command.
+        QString out;
+        for (const char *side : {"1", "2"}) {
+            const CliRun printed =
+                runCli(*m_env, {"alignment-sheet", "--printer", printer, "--preset", "Standard A4", "--side", side});
+            QVERIFY2(printed.exitCode == 0, qPrintable(printed.err));
+            QVERIFY(printed.out.split('\n', Qt::SkipEmptyParts).size() == 4);
+            out += printed.out;
+            QCOMPARE(waitForJobs(before, side[0] - '0').size(), side[0] - '0');
+        }
         const QStringList jobs = waitForJobs(before, 2);
         QCOMPARE(jobs.size(), 2);
         double worst = 0;
-        for (const QString &line : printed.out.split('\n', Qt::SkipEmptyParts)) {
+        for (const QString &line : out.split('\n', Qt::SkipEmptyParts)) {
             const QStringList parts = line.split(' ');
             QCOMPARE(parts.size(), 4);
             const QPointF expected(parts[2].toDouble(), parts[3].toDouble());
@@ -259,6 +268,10 @@ private slots:
         QTest::newRow("a certificate, Ctrl+D") << print << kTurnOver << QByteArray("\x04") << QList<int>{1};
         QTest::newRow("a class, Enter") << batch << kTurnOverStack << QByteArray("\n") << QList<int>{2, 2};
         QTest::newRow("a class, Ctrl+C") << batch << kTurnOverStack << QByteArray() << QList<int>{2};
+        QTest::newRow("the alignment sheet, Enter")
+            << QStringList{"alignment-sheet", "--printer", kPlain, "--preset", "Standard A4"}
+            << kAlignmentTurnOverMessage.simplified()
+            << QByteArray("\n") << QList<int>{1, 1};
     }
 
     void aOneSidedPrinterWaitsForTheSheetsTurnedOver()
@@ -302,6 +315,8 @@ private slots:
         QTest::newRow("a certificate, no terminal") << print + QStringList{kPlain, "--document", "0"} << 2 << ways;
         QTest::newRow("a class, no terminal")
             << QStringList{"batch", exampleClass(), "--document", "1", "--printer", kMargins} << 2 << ways;
+        QTest::newRow("the alignment sheet, no terminal")
+            << QStringList{"alignment-sheet", "--printer", kPlain} << 2 << ways;
         QTest::newRow("duplex asked of a one-sided printer, no terminal")
             << print + QStringList{kPlain, "--document", "0", "--duplex"} << 2
             << QStringList{"Drukarka " + kPlain + " nie drukuje dwustronnie."} + ways;

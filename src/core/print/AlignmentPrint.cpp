@@ -44,14 +44,11 @@ private:
 
 } // namespace
 
-bool printAlignmentSheet(PrintTarget &target, const MarginPreset &preset, bool duplex, bool interactive)
+bool printAlignmentSheet(PrintTarget &target, PrintRequest request)
 {
-    AlignmentSides sides(preset.name);
-    return printDocuments(target, sides,
-                          {.title = QStringLiteral("Arkusz wyrównania - ") + preset.name,
-                           .preset = preset,
-                           .duplex = duplex,
-                           .interactive = interactive});
+    AlignmentSides sides(request.preset.name);
+    request.title = QStringLiteral("Arkusz wyrównania - ") + request.preset.name;
+    return printDocuments(target, sides, request);
 }
 
 } // namespace krevol

@@ -78,7 +78,7 @@ const ProgramUsage &commandLineToolUsage()
                             "miejsce, tekst); kończy się kodem 1, gdy jest choć jeden, a 0, gdy wszystko się mieści.")},
             {QStringLiteral("alignment-sheet"), {},
              {QStringLiteral("(--out ARKUSZ.pdf | --printer DRUKARKA)"), QStringLiteral("[--preset NAZWA]"),
-              QStringLiteral("[--duplex]")},
+              QStringLiteral("[--duplex | --side 1|2]")},
              QStringLiteral("Drukuje arkusz wyrównania z czterema krzyżykami (A do D) na obu stronach i wypisuje, "
                             "gdzie powinien wypaść środek każdego z nich (STRONA ZNAK X Y, w mm).")},
             {QStringLiteral("preset-from-marks"), {},

@@ -241,7 +241,7 @@ void TFWyrownanie::DrukujArkuszButtonClick()
     const std::unique_ptr<PrintTarget> target =
         TFDrukuj::chosenTarget(DrukarkaComboBox->currentText(), QStringLiteral("arkusz wyrównania.pdf"), duplex);
     if (target)
-        printAlignmentSheet(*target, *preset, duplex, true);
+        printAlignmentSheet(*target, {.preset = *preset, .duplex = duplex});
 }
 
 void TFWyrownanie::ObliczButtonClick()
