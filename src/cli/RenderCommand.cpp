@@ -4,6 +4,7 @@
 #include "DocumentArguments.h"
 #include "Session.h"
 #include "documents/DocumentDefinition.h"
+#include "print/MarginPresetStore.h"
 #include "print/PdfFileTarget.h"
 #include "print/PrintJob.h"
 #include "print/StudentDocuments.h"
@@ -31,6 +32,16 @@ std::optional<ScanPreviewSettings> scanView(const DocumentArguments &request, in
     }
     const ScanPreviewSettings settings{true, kScanImageDpi, request.preset};
     QString problem;
+    // A preset made for pages lying the other way would show the page where
+    // no print of it would land.
+    const DocumentDefinition &definition = documentDefinition(request.document);
+    if (const std::optional<MarginPreset> preset =
+            chosenPreset(request.preset, definition.pageCount, definition.portrait, problem)) {
+        if (const QString unfit = presetProblemForPages(*preset, {page - 1}, definition.portrait); !unfit.isEmpty()) {
+            fail(unfit);
+            return std::nullopt;
+        }
+    }
     if (!scanSheetsFor(settings, request.document, &problem).onScan(page - 1)) {
         fail(problem);
         return std::nullopt;

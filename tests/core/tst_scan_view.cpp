@@ -423,14 +423,21 @@ private slots:
         QTest::addColumn<QString>("scan"); // in the scan folder; "" for none
         QTest::addColumn<SourceMaker>("make");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no scan") << "" << SourceMaker() << "Brak skanu formularza: MEN-I/19/2 świadectwo kl. 1, strona 1";
+        QTest::addColumn<QStringList>("options");
+        QTest::newRow("no scan") << "" << SourceMaker() << "Brak skanu formularza: MEN-I/19/2 świadectwo kl. 1, strona 1"
+                                 << QStringList{};
         QTest::newRow("a scan that takes all the memory")
             << "klasa1_str1.pdf" << SourceMaker([](const QString &path) { writeNestedStatePdf(path); })
-            << "Odczyt skanu potrzebował więcej niż 512 MiB pamięci i został przerwany:\n";
+            << "Odczyt skanu potrzebował więcej niż 512 MiB pamięci i został przerwany:\n" << QStringList{};
         QTest::newRow("a page of 1 x 1 pt")
             << "klasa1_str1.pdf"
             << SourceMaker([](const QString &path) { writeOnePagePdf(path, "0 0 1 1", "0 0 1 1 re f\n"); })
-            << "Strona pliku PDF ze skanem ma 0,4 × 0,4 mm";
+            << "Strona pliku PDF ze skanem ma 0,4 × 0,4 mm" << QStringList{};
+        QTest::newRow("a portrait page through a landscape preset")
+            << "klasa1_str1.pdf"
+            << SourceMaker([](const QString &path) { writeOnePagePdf(path, "0 0 595 842", "0 0 1 1 re f\n"); })
+            << "Ustawienia marginesów \"A4 poziomo\" są dla strony poziomej, a drukowana strona jest pionowa"
+            << QStringList{"--preset", "A4 poziomo"};
     }
 
     void theCommandLineSaysWhyAPageCannotBeShownOnItsScan()
@@ -438,16 +445,18 @@ private slots:
         QFETCH(QString, scan);
         QFETCH(SourceMaker, make);
         QFETCH(QString, message);
+        QFETCH(QStringList, options);
         TestEnvironment env;
         if (!scan.isEmpty()) {
             QDir().mkpath(env.workingPath(kScanFolder));
             make(env.workingPath(kScanFolder + "/" + scan));
         }
-        const CliRun result = runCli(env, {"render", "--samples", "--document", "0", "--out",
-                                           env.root() + "/x.png", "--on-scan"});
+        const CliRun result = runCli(env, QStringList{"render", "--samples", "--document", "0", "--out",
+                                                      env.root() + "/x.png", "--on-scan"}
+                                              + options);
         QCOMPARE(result.exitCode, 1);
         QVERIFY2(result.err.contains(message), qPrintable(result.err));
-        if (!scan.isEmpty())
+        if (options.isEmpty() && !scan.isEmpty())
             QVERIFY2(result.err.contains(env.workingPath(kScanFolder + "/" + scan)), qPrintable(result.err));
         QVERIFY(!QFile::exists(env.root() + "/x.png"));
     }
