@@ -24,10 +24,13 @@ QSize storedEditorPictureSize(const DocumentDefinition &definition)
 
 QStringList withoutLabels(const QStringList &lines)
 {
-    // The editor lays the constant texts over its picture as labels.
+    // The editor lays the constant texts over its picture as labels, and
+    // shows the director's signature line of the first page as its own row of
+    // dots.
     QStringList kept;
     for (const QString &line : lines)
-        if (!line.contains(QLatin1String("_DATA_LABEL>")))
+        if (!line.contains(QLatin1String("_DATA_LABEL>"))
+            && !line.startsWith(QLatin1String("<KROPKI_PodpisDyrektora_LINIA_Z_KROPEK>")))
             kept << line;
     return kept;
 }

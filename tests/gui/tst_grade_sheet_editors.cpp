@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
 #include <QtTest>
 
@@ -159,6 +160,57 @@ private slots:
         if (qEnvironmentVariableIsSet("KREVOL_SHOTS")) { // pictures to look at: the window, the whole page
             editor->grab().save(qEnvironmentVariable("KREVOL_SHOTS") + '/' + definition.formName + ".png");
             surface->grab().save(qEnvironmentVariable("KREVOL_SHOTS") + '/' + definition.formName + "-strona.png");
+        }
+    }
+
+    void theFirstPagesTitleLinesAndDottedRowsStandInPlace_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QList<int>>("titleTops");
+        QTest::newRow("MEN-I/41/2") << 3 << QList<int>{24, 38, 52, 67, 81, 96};
+        QTest::newRow("MEN-I/41b/2") << 5 << QList<int>{4, 24, 44, 64, 84, 105};
+    }
+
+    void theFirstPagesTitleLinesAndDottedRowsStandInPlace()
+    {
+        QFETCH(int, index);
+        QFETCH(QList<int>, titleTops);
+        open(index);
+        QWidget *surface = sheet()->ScrollBox1->widget();
+        const auto label = [&](const QString &name) {
+            auto *found = surface->findChild<QLabel *>(name);
+            return found && !found->isHidden() ? found : nullptr;
+        };
+        int lastCentre = -1;
+        for (int line = 1; line <= 6; ++line) {
+            QLabel *title = label(QStringLiteral("STALY_ArkuszOcenTytul%1_DATA_LABEL").arg(line));
+            QVERIFY2(title, qPrintable(QString::number(line)));
+            QCOMPARE(title->y(), titleTops[line - 1]);
+            // One column of centred lines over the right half of the page.
+            QVERIFY(title->x() > surface->width() / 3);
+            QVERIFY(title->alignment() & Qt::AlignHCenter);
+            const int centre = title->geometry().center().x();
+            if (lastCentre >= 0)
+                QVERIFY(qAbs(centre - lastCentre) <= 1);
+            lastCentre = centre;
+        }
+        // The signature and stamp lines: 64 dots each, shown just above the
+        // caption they belong to and centred over it.
+        const QList<std::pair<QString, QString>> rows{
+            {"Label16", "STALY_PieczecPodpisDyrektora_DATA_LABEL"},
+            {"Label42", "STALY_PieczecPodlSzkoly_DATA_LABEL"}};
+        for (const auto &[rowName, captionName] : rows) {
+            QLabel *row = label(rowName), *caption = label(captionName);
+            QVERIFY2(row && caption, qPrintable(rowName));
+            QCOMPARE(row->text(), QString(64, QLatin1Char('.')));
+            QVERIFY(surface->rect().contains(row->geometry()));
+            const auto textCentre = [](const QLabel *shown) {
+                const QSize size(shown->fontMetrics().horizontalAdvance(shown->text()), 1);
+                return shown->x()
+                     + QStyle::alignedRect(Qt::LeftToRight, shown->alignment(), size, shown->contentsRect()).center().x();
+            };
+            QVERIFY2(qAbs(textCentre(row) - textCentre(caption)) <= 3, qPrintable(rowName));
+            QVERIFY2(row->y() < caption->y() && caption->y() - row->y() <= 30, qPrintable(rowName));
         }
     }
 

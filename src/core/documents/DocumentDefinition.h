@@ -42,7 +42,10 @@ struct ItemDefinition
     QString name;
     ItemKind kind = ItemKind::Edit;
     int editorPage = 1;        // 1 or 2: the editor page the item sits on
-    QRect editorRect;          // left, top, width, height in editor pixels; null when not given
+    // Left, top, width, height in editor pixels; null when not given. A label
+    // given one stands there (height 0: its font's); other labels take their
+    // places from the default calibration.
+    QRect editorRect;
     int tabOrder = -1;         // per editor page; -1: not in the tab chain
     int maxLength = 0;         // characters the user can type; 0: no limit
     int lineLimit = 0;         // memos: the most lines they hold

@@ -52,8 +52,9 @@ CertificateEditor::CertificateEditor(Session &session, const DocumentDefinition 
 
 void CertificateEditor::addDottedLines()
 {
-    addDottedLine("Label56", 48, ScrollBox1->widget(), {418, 904, 150, 13});
-    addDottedLine("Label2", 48, ScrollBox2->widget(), {440, 1042, 150, 13});
+    // The certificate prints these lines, so its pictures already show them.
+    addDottedLine("Label56", 48, ScrollBox1->widget(), {418, 904, 150, 13})->hide();
+    addDottedLine("Label2", 48, ScrollBox2->widget(), {440, 1042, 150, 13})->hide();
 }
 
 QScrollArea *CertificateEditor::buildPage(int page, const QString &caption, QList<QWidget *> &tabOrder)

@@ -108,7 +108,8 @@ void DocumentEditor::chainTabs(const QList<QWidget *> &order)
         setTabOrder(order[i - 1], order[i]);
 }
 
-void DocumentEditor::addDottedLine(const char *name, int dots, QWidget *surface, QRect place)
+QLabel *DocumentEditor::addDottedLine(const char *name, int dots, QWidget *surface, QRect place,
+                                      Qt::Alignment alignment)
 {
     ItemDefinition line;
     line.name = QLatin1String(name);
@@ -117,6 +118,9 @@ void DocumentEditor::addDottedLine(const char *name, int dots, QWidget *surface,
     line.font = {QStringLiteral("MS Sans Serif"), 11};
     line.editorRect = place;
     EditorFields::addLabel(m_definition, line, surface);
+    auto *label = surface->findChild<QLabel *>(line.name, Qt::FindDirectChildrenOnly);
+    label->setAlignment(alignment | Qt::AlignTop);
+    return label;
 }
 
 void DocumentEditor::showSessionValues()

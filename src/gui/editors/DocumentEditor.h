@@ -8,6 +8,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QPushButton;
 class QScrollArea;
 
@@ -40,7 +41,9 @@ protected:
     static void chainTabs(const QList<QWidget *> &order);
     // A row of dots for a signature, shown only in the editor. It is not an
     // item, so nothing stores or prints it.
-    void addDottedLine(const char *name, int dots, QWidget *surface, QRect place = QRect());
+    // A row of dots the editor shows where a signature or a stamp goes.
+    QLabel *addDottedLine(const char *name, int dots, QWidget *surface, QRect place,
+                          Qt::Alignment alignment = Qt::AlignLeft);
 
     // The fields show the session's document of this form.
     void showSessionValues();

@@ -54,20 +54,28 @@ std::optional<LabelPlacement> editorLabelPlacement(const DocumentDefinition &def
     if (found == cache.end())
         found = cache.insert(definition.calibrationFile, readCalibrationRecords(defaultCalibrationFilePath(definition.calibrationFile)));
     const auto record = found->constFind(label.name);
-    if (record == found->constEnd())
-        return std::nullopt;
-    // As the page draws it: one line whose bottom stands a quarter of the
-    // point size above the record's bottom edge.
-    // Page units back to editor pixels, by the mapping the picture was drawn with.
-    const EditorToPage toPage = editorToPage(definition);
-    const auto editorX = [&](double x) { return qRound((x - toPage.offset.x()) / toPage.scale); };
+    const bool printed = record != found->constEnd();
     const int height = QFontMetrics(font).height();
-    const double bottom = (record->y2 - record->fontSize / 4 - toPage.offset.y()) / toPage.scale;
-    const int left = editorX(record->x1);
-    const int right = editorX(record->x2);
     LabelPlacement placement;
-    placement.rect = QRect(left, qRound(bottom) - height, std::max(1, right - left), height);
-    placement.alignment = horizontalAlignment(record->alignment) | Qt::AlignTop;
+    if (!label.editorRect.isNull()) {
+        // The form fixes the label's place; the file, where it prints the
+        // label, still says how the text sits in it.
+        placement.rect = label.editorRect;
+        placement.rect.setHeight(std::max(label.editorRect.height(), height));
+    } else if (printed) {
+        // As the page draws it: one line whose bottom stands a quarter of the
+        // point size above the record's bottom edge, in editor pixels by the
+        // mapping the picture was drawn with.
+        const EditorToPage toPage = editorToPage(definition);
+        const auto editorX = [&](double x) { return qRound((x - toPage.offset.x()) / toPage.scale); };
+        const double bottom = (record->y2 - record->fontSize / 4 - toPage.offset.y()) / toPage.scale;
+        const int left = editorX(record->x1);
+        const int right = editorX(record->x2);
+        placement.rect = QRect(left, qRound(bottom) - height, std::max(1, right - left), height);
+    } else {
+        return std::nullopt;
+    }
+    placement.alignment = (printed ? horizontalAlignment(record->alignment) : Qt::AlignLeft) | Qt::AlignTop;
     widenToText(placement, QFontMetrics(font).horizontalAdvance(label.caption), definition.editorPageSize.width());
     return placement;
 }

@@ -22,9 +22,10 @@ FirstPageEditor::FirstPageEditor(Session &session, const DocumentDefinition &def
     connect(WczytajSzablonButton, &QPushButton::clicked, this, &FirstPageEditor::WczytajSzablonButtonClick);
     connect(CzcionkaBitBtn, &QPushButton::clicked, this, &FirstPageEditor::CzcionkaBitBtnClick);
     addToTabChain({WczytajSzablonButton, CzcionkaBitBtn});
-    // The signature and stamp lines: the picture of the page shows them.
-    addDottedLine("Label16", 64, ScrollBox1->widget());
-    addDottedLine("Label42", 64, ScrollBox1->widget());
+    // The director's signature line (where the printed one runs) and the
+    // school's stamp line, each centred over its caption.
+    addDottedLine("Label16", 64, ScrollBox1->widget(), {480, 563, 292, 13}, Qt::AlignHCenter);
+    addDottedLine("Label42", 64, ScrollBox1->widget(), {21, 80, 359, 13}, Qt::AlignHCenter);
 }
 
 void FirstPageEditor::WczytajSzablonButtonClick()

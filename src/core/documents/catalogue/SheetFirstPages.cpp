@@ -2,11 +2,17 @@
 // MEN-I/41b/2 page differs in three captions and one field.
 #include "CatalogueParts.h"
 
+#include <array>
+
 namespace krevol::catalogue {
 
 namespace {
 
 using enum ItemSource;
+
+// The band the title lines are centred in, across the right half of the page.
+constexpr int kTitleLeft = 400;
+constexpr int kTitleWidth = 390;
 
 // In storage order. The six entries of a non-public school come first in the
 // tab chain; the others follow in reading order (numbered afterwards).
@@ -149,6 +155,18 @@ QList<ItemDefinition> labels()
     };
 }
 
+// The six title lines stand at the top right of the editor's page, each at
+// the top its form gives it: MEN-I/41/2 sets them close together,
+// MEN-I/41b/2 twenty pixels apart.
+void placeTitleLines(QList<ItemDefinition> &items, const std::array<int, 6> &tops)
+{
+    static const char *const titles[] = {
+        "STALY_ArkuszOcenTytul1_DATA_LABEL", "STALY_ArkuszOcenTytul2_DATA_LABEL", "STALY_ArkuszOcenTytul3_DATA_LABEL",
+        "STALY_ArkuszOcenTytul4_DATA_LABEL", "STALY_ArkuszOcenTytul5_DATA_LABEL", "STALY_ArkuszOcenTytul6_DATA_LABEL"};
+    for (std::size_t line = 0; line < tops.size(); ++line)
+        itemNamed(items, titles[line]).editorRect = QRect(kTitleLeft, tops[line], kTitleWidth, 0);
+}
+
 // MEN-I/41b/2 words the extension of the stage as an extension of the period
 // of learning, and its form prints the fourth title line as it stands here.
 void makeSpecialGradeSheet(QList<ItemDefinition> &items)
@@ -167,8 +185,12 @@ DocumentDefinition sheetFirstPage(FirstPageForm form)
     DocumentDefinition definition = familyDefinition(DocumentFamily::SheetFirstPage, QSize(798, 1258));
     definition.items = variableItems() + labels();
     numberTabsInReadingOrder(definition.items, 6);
-    if (form == FirstPageForm::SpecialGradeSheet)
+    if (form == FirstPageForm::SpecialGradeSheet) {
         makeSpecialGradeSheet(definition.items);
+        placeTitleLines(definition.items, {4, 24, 44, 64, 84, 105});
+    } else {
+        placeTitleLines(definition.items, {24, 38, 52, 67, 81, 96});
+    }
     return definition;
 }
 
