@@ -1,6 +1,7 @@
 #pragma once
 // A test's screen of a chosen size: the offscreen platform is given one
-// screen of that many pixels (its whole area free for windows) before the
+// screen of that many pixels (its whole area free for windows), with window
+// frames or without them as on a desktop with no window manager, before the
 // application starts. Used through KREVOL_TEST_MAIN_ON_SCREEN in place of
 // QTEST_MAIN.
 #include <QApplication>
@@ -13,16 +14,17 @@
 namespace krevol::test {
 
 // False when the platform's configuration could not be written.
-inline bool useOffscreenScreen(QSize size)
+inline bool useOffscreenScreen(QSize size, bool windowFrames)
 {
     // The platform reads the file when the application starts: it stays for the process's life.
     static QTemporaryFile config(QDir::tempPath() + QStringLiteral("/krevol-screen-XXXXXX.json"));
     if (!config.open())
         return false;
-    config.write(QStringLiteral(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": %1, "height": %2,)"
-                                R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1.0}]})")
+    config.write(QStringLiteral(R"({"windowFrameMargins": %3, "screens": [{"name": "screen", "x": 0, "y": 0,)"
+                                R"( "width": %1, "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1.0}]})")
                      .arg(size.width())
                      .arg(size.height())
+                     .arg(windowFrames ? QStringLiteral("true") : QStringLiteral("false"))
                      .toUtf8());
     if (!config.flush())
         return false;
@@ -32,10 +34,10 @@ inline bool useOffscreenScreen(QSize size)
 
 } // namespace krevol::test
 
-#define KREVOL_TEST_MAIN_ON_SCREEN(TestObject, width, height)                                                          \
+#define KREVOL_TEST_MAIN_ON_SCREEN(TestObject, width, height, windowFrames)                                                          \
     int main(int argc, char **argv)                                                                                    \
     {                                                                                                                  \
-        if (!krevol::test::useOffscreenScreen(QSize(width, height)))                                                   \
+        if (!krevol::test::useOffscreenScreen(QSize(width, height), windowFrames))                                                   \
             return 1;                                                                                                  \
         QApplication app(argc, argv);                                                                                  \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                                       \

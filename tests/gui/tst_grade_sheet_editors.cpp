@@ -558,5 +558,5 @@ private slots:
 
 // A screen wide enough for the landscape page: the windows keep their designed
 // sizes (a smaller screen is the small-screen test's).
-KREVOL_TEST_MAIN_ON_SCREEN(GradeSheetEditorsTest, 1280, 1024)
+KREVOL_TEST_MAIN_ON_SCREEN(GradeSheetEditorsTest, 1280, 1024, true)
 #include "tst_grade_sheet_editors.moc"

@@ -197,5 +197,5 @@ private slots:
     }
 };
 
-KREVOL_TEST_MAIN_ON_SCREEN(SmallScreenTest, 1024, 768)
+KREVOL_TEST_MAIN_ON_SCREEN(SmallScreenTest, 1024, 768, true)
 #include "tst_small_screen.moc"
