@@ -12,6 +12,8 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QScreen>
 #include <QToolBar>
 #include <QtTest>
@@ -43,6 +45,8 @@ QRect shownPart(const QWidget *widget)
     return shown;
 }
 
+QString cutCaption(QWidget *window);
+
 // The scroll area `widget` scrolls in, if any, below `window`.
 QAbstractScrollArea *scrolledIn(const QWidget *widget, const QWidget *window)
 {
@@ -52,7 +56,8 @@ QAbstractScrollArea *scrolledIn(const QWidget *widget, const QWidget *window)
     return nullptr;
 }
 
-// What keeps `window` from being used on its screen; empty when nothing does.
+// What keeps `window` from being used on its screen, or a caption of it cut;
+// empty when nothing does.
 // A button on the rows of a list scrolls with them: the list must be shown
 // whole instead, with its scroll bars; with `noScrolling` the window shows all
 // its buttons without any scrolling.
@@ -82,6 +87,44 @@ QString whatDoesNotFit(QWidget *window, bool noScrolling = false)
         if (shownPart(button) != whole)
             return label + QStringLiteral(" is cut to ") + describe(shownPart(button)) + QStringLiteral(" of ")
                 + describe(whole);
+    }
+    return cutCaption(window);
+}
+
+// The first caption of `window` shown cut: a label, a button's or a group
+// box's text narrower or lower than its text needs; empty when none is.
+QString cutCaption(QWidget *window)
+{
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (!label->isVisibleTo(window) || label->text().isEmpty() || Qt::mightBeRichText(label->text()))
+            continue;
+        // What the text takes in the label's font: its lines, wrapped at the label's width when it wraps.
+        const QString text = label->buddy() ? QString(label->text()).remove(QLatin1Char('&')) : label->text();
+        QSize needed(label->width(), label->heightForWidth(label->width()));
+        if (!label->wordWrap()) {
+            const QStringList lines = text.split(QLatin1Char('\n'));
+            needed = QSize(0, label->fontMetrics().height() + int(lines.size() - 1) * label->fontMetrics().lineSpacing());
+            for (const QString &line : lines)
+                needed.setWidth(std::max(needed.width(), label->fontMetrics().horizontalAdvance(line)));
+        }
+        if (label->width() < needed.width() || label->height() < needed.height())
+            return QStringLiteral("label \"%1\" %2x%3 needs %4x%5")
+                .arg(text).arg(label->width()).arg(label->height()).arg(needed.width()).arg(needed.height());
+    }
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        if (!button->isVisibleTo(window) || button->text().isEmpty())
+            continue;
+        const QString shown = QString(button->text()).remove(QLatin1Char('&'));
+        const int textWidth = button->fontMetrics().horizontalAdvance(shown);
+        if (button->width() < textWidth + 4)
+            return QStringLiteral("button \"%1\" %2 wide needs %3").arg(shown).arg(button->width()).arg(textWidth + 4);
+    }
+    for (QGroupBox *box : window->findChildren<QGroupBox *>()) {
+        if (!box->isVisibleTo(window))
+            continue;
+        const int textWidth = box->fontMetrics().horizontalAdvance(box->title());
+        if (box->width() < textWidth + 8)
+            return QStringLiteral("group \"%1\" %2 wide needs %3").arg(box->title()).arg(box->width()).arg(textWidth + 8);
     }
     return QString();
 }
