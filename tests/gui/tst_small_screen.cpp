@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QScreen>
+#include <QStyle>
 #include <QToolBar>
 #include <QtTest>
 
@@ -110,6 +111,23 @@ QString cutCaption(QWidget *window)
         if (label->width() < needed.width() || label->height() < needed.height())
             return QStringLiteral("label \"%1\" %2x%3 needs %4x%5")
                 .arg(text).arg(label->width()).arg(label->height()).arg(needed.width()).arg(needed.height());
+    }
+    // A caption's text stands clear of the fields and buttons beside it (the
+    // captions of a form's page picture are placed by the form's own rules).
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (!label->isVisibleTo(window) || label->text().isEmpty() || label->wordWrap() || !label->parentWidget()
+            || label->parentWidget()->objectName().startsWith(QLatin1String("Image")))
+            continue;
+        const QString text = label->buddy() ? QString(label->text()).remove(QLatin1Char('&')) : label->text();
+        const QRect inked = QStyle::alignedRect(label->layoutDirection(), label->alignment(),
+                                                QSize(label->fontMetrics().horizontalAdvance(text), label->height()),
+                                                label->geometry());
+        for (QWidget *beside : label->parentWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (beside == label || qobject_cast<QLabel *>(beside) || !beside->isVisibleTo(window))
+                continue;
+            if (inked.intersects(beside->geometry()))
+                return QStringLiteral("label \"%1\" runs into %2").arg(text, beside->objectName());
+        }
     }
     for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
         if (!button->isVisibleTo(window) || button->text().isEmpty())
