@@ -21,8 +21,9 @@ namespace {
 constexpr int kPanelHeight = 41;
 
 // The bottom panel's buttons stand where the window's full width places
-// them; on a narrower window (a small screen) those of the panel's right half
-// keep their distance from its right edge, so that OK and "Anuluj" stay in view.
+// them; on a narrower window (a small screen) those of the panel's right third
+// (OK and "Anuluj") keep their distance from its right edge, so that they
+// stay in view, and the lists in the middle stay where they are.
 class ButtonPanel : public QWidget
 {
 public:
@@ -42,7 +43,7 @@ protected:
                 child->setProperty(kDesignX, designX);
             }
             const int x = designX.toInt();
-            child->move(x >= m_designWidth / 2 ? x - narrower : x, child->y());
+            child->move(x >= m_designWidth * 2 / 3 ? x - narrower : x, child->y());
         }
     }
 
