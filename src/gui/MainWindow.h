@@ -39,6 +39,7 @@ class TFOProgramie;
 class TFSkany;
 struct DocumentDefinition;
 struct RenderResult;
+struct SelectedItem;
 struct UpdateHandOver;
 
 class TFGlowna : public QMainWindow
@@ -155,6 +156,9 @@ private:
     bool renderPreview(const DocumentDefinition &document);
     // After each drawing: "Strona 2" for two pages, the selected item turned and scrolled to.
     void followPreview(const RenderResult &result, int pageCount);
+    // The selected item lies wholly within the preview's shown scroll box.
+    bool selectedItemInView(const SelectedItem &item) const;
+    QString m_followedItem; // the selected item the preview last followed
     void showDocumentEditor(const DocumentDefinition &document);
     void showSchoolTemplate();
     void showPrintDialog(const DocumentDefinition &document);

@@ -7,8 +7,11 @@
 #include "PreviewPanel.h"
 #include "documents/DocumentDefinition.h"
 #include "render/DocumentPreview.h"
+#include "render/PageUnits.h"
 
 #include <QLabel>
+#include <QScrollArea>
+#include <utility>
 
 namespace krevol {
 
@@ -24,15 +27,39 @@ bool TFGlowna::renderPreview(const DocumentDefinition &document)
 void TFGlowna::followPreview(const RenderResult &result, int pageCount)
 {
     m_previewPanel->setSecondPageVisible(pageCount > 1);
+    // A page of another size (page 5 after a portrait page) starts from its
+    // top left corner, not from where the other page was scrolled to.
+    if (m_preview->image(0).size() != Image1->pixmap().size())
+        m_previewPanel->scrollHome();
+    const QString followed = std::exchange(m_followedItem, result.selected ? result.selected->name : QString());
     if (!result.selected)
         return;
     const std::optional<PreviewScroll> scroll = previewScrollFor(*result.selected);
     if (!scroll)
         return;
-    if (m_preview->scrollHeld())
+    // The item the user is nudging stays where it is on the screen while it
+    // can be seen: only another item, or one moved out of view, scrolls.
+    const bool inView = followed == result.selected->name && selectedItemInView(*result.selected);
+    if (m_preview->scrollHeld() || inView)
         m_previewPanel->showPage(scroll->tab);
     else
         m_previewPanel->scrollTo(*scroll);
+}
+
+bool TFGlowna::selectedItemInView(const SelectedItem &item) const
+{
+    if (item.page != PageControl->currentIndex())
+        return false;
+    QScrollArea *const box = item.page == 0 ? ScrollBox1 : ScrollBox2;
+    QLabel *const image = item.page == 0 ? Image1 : Image2;
+    const QRectF page = m_preview->pageRect(item.page);
+    const QSize units = page.width() > page.height() ? kLandscapePageSize : kPortraitPageSize;
+    const double sx = page.width() / units.width(), sy = page.height() / units.height();
+    const QRect onImage = QRectF(page.x() + item.x1 * sx, page.y() + item.y1 * sy, (item.x2 - item.x1) * sx,
+                                 (item.y2 - item.y1) * sy)
+                              .toAlignedRect();
+    const QRect inViewport(image->mapTo(box->viewport(), onImage.topLeft()), onImage.size());
+    return box->viewport()->rect().contains(inViewport);
 }
 
 void TFGlowna::showPreviewImages()

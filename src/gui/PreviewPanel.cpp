@@ -16,6 +16,13 @@ void PreviewPanel::setSecondPageVisible(bool visible)
     m_tabs->setTabVisible(1, visible);
 }
 
+void PreviewPanel::scrollHome()
+{
+    for (int box : {0, 1})
+        for (Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical})
+            m_scrolling->setPosition(box, orientation, 0);
+}
+
 void PreviewPanel::scrollTo(const PreviewScroll &scroll)
 {
     showPage(scroll.tab);

@@ -18,6 +18,8 @@ public:
     void showPage(int tab);
     // Shows or hides the second tab page (certificates have two pages).
     void setSecondPageVisible(bool visible);
+    // Both scroll boxes to their top left corners.
+    void scrollHome();
     // Turns and scrolls to where a drawing put the selected item.
     void scrollTo(const PreviewScroll &scroll);
 

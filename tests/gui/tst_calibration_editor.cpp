@@ -404,6 +404,37 @@ private slots:
         QVERIFY(env->prompter.calls().isEmpty());
     }
 
+    // Nudging the selected item and saving it redraws the preview, which
+    // stays where it is while the item is in view; another item still
+    // brings the preview to it.
+    void nudgingAnItemLeavesThePreviewWhereItIs()
+    {
+        window->setGeometry(QRect(0, 0, 1024, 768));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        bool checked = false;
+        whenShown<TFKalibracja>([&](TFKalibracja *shown) {
+            choose(QStringLiteral("ZMIENNA_NrNaSwiadectwie_STR1_DATA_EDIT")); // low on the page: the preview scrolls there
+            QScrollBar *scroll = window->ScrollBox1->verticalScrollBar();
+            const int shownAt = scroll->value();
+            QVERIFY(shownAt > 0);
+            for (QToolButton *button : {shown->DownSpeedButton, shown->DownSpeedButton, shown->UpSpeedButton,
+                                        shown->DownSpeedButton, shown->DownSpeedButton, shown->DownSpeedButton}) {
+                for (int i = 0; i < 5; ++i)
+                    QTest::mouseClick(button, Qt::LeftButton);
+                QCOMPARE(scroll->value(), shownAt);
+            }
+            QTest::mouseClick(shown->SaveButton, Qt::LeftButton);
+            QCOMPARE(scroll->value(), shownAt);
+            choose(kName); // high on the page
+            QVERIFY(scroll->value() < shownAt);
+            QTest::mouseClick(shown->CloseButton, Qt::LeftButton);
+            checked = true;
+        });
+        window->Formatowaniewiadectwapodstawowe1Click();
+        QVERIFY(checked);
+    }
+
     // "Cofnij" takes back the editor's writes one by one, newest first: a
     // save, a group apply and a restore alike.
     void cofnijTakesBackEachWriteOfTheEditor_data()

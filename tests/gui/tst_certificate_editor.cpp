@@ -445,6 +445,7 @@ private slots:
         QTest::keyClicks(field, secondLine);
         QCOMPARE(field->memoLines().value(1), secondLine);
         QCOMPARE(field->styleSheet().contains(QLatin1String("red")), !tip.isEmpty());
+        QCOMPARE(field->font(), editor->font()); // framed or not, the lines keep their font
         QCOMPARE(field->toolTip().startsWith(tip + "Tekst nie zmieści się na druku i zostanie obcięty: jest o około "),
                  !tip.isEmpty());
         if (tip.isEmpty())

@@ -452,6 +452,45 @@ private slots:
         QCOMPARE(session->document(9).lines(item), held);
     }
 
+    // The page-5 memos fill their table cells: each shows an edge of its own
+    // just inside the printed cell lines, and keeps it after the red frame of
+    // a line too wide for paper goes away again.
+    void aPracticalMemoShowsWhereToType()
+    {
+        const QString narrowed = QStringLiteral("ZMIENNA_Ocena1_STR1_DATA_MEMO");
+        const QString file = env->workingPath("kalibracja/kalibracja_kolbernia_przys_arkusz_str5b.set");
+        QStringList lines = readLines(file);
+        for (QString &line : lines)
+            if (line.startsWith('<' + narrowed + "01>"))
+                line.replace("890,161,1119,188", "890,161,920,188"); // room for a word or two
+        writeLines(file, lines);
+        open(9);
+        QWidget *surface = sheet()->ScrollBox1->widget();
+        const QColor edge = editor->palette().color(QPalette::Highlight);
+        const auto edgeOf = [&](LineLimitedMemo *field) {
+            return surface->grab().toImage().pixelColor(field->x() + 1, field->geometry().center().y());
+        };
+        const QList<LineLimitedMemo *> memos = editor->fields().memos();
+        QCOMPARE(memos.size(), 18);
+        for (LineLimitedMemo *field : memos) {
+            QCOMPARE(field->geometry(), documentDefinition(9).item(field->objectName())->editorRect);
+            QVERIFY2(field->toolTip().isEmpty() || field->objectName() == narrowed, qPrintable(field->objectName()));
+            if (field->toolTip().isEmpty())
+                QCOMPARE(edgeOf(field), edge);
+        }
+        LineLimitedMemo *field = typingInto(narrowed);
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("celujacy z wyroznieniem"));
+        QVERIFY(!field->toolTip().isEmpty());
+        QCOMPARE(edgeOf(field), QColor(Qt::red));
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Delete);
+        QCOMPARE(field->toolTip(), QString());
+        QCOMPARE(edgeOf(field), edge);
+        if (qEnvironmentVariableIsSet("KREVOL_SHOTS")) // a picture to look at
+            surface->grab().save(qEnvironmentVariable("KREVOL_SHOTS") + "/practical-page-cells.png");
+    }
+
     void copyingACertificateFillsOneColumn_data()
     {
         QTest::addColumn<int>("index");

@@ -356,6 +356,42 @@ private slots:
         QCOMPARE(window->ScrollBox2->verticalScrollBar()->value(), 120);
     }
 
+    // A page of another size starts from its top left corner: the practical
+    // classes page after a portrait page scrolled to its foot, and back.
+    void aPageOfAnotherSizeIsShownFromItsTop()
+    {
+        window->setGeometry(QRect(0, 0, 1024, 768));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->openFromCommandLine(classFile);
+        const auto click = [&](const QString &document) {
+            QTreeWidgetItem *item = entry("Lis Ewa", document);
+            window->TreeView->scrollToItem(item);
+            QTest::mouseClick(window->TreeView->viewport(), Qt::LeftButton, {},
+                              window->TreeView->visualItemRect(item).center());
+            QCOMPARE(window->TreeView->currentItem(), item);
+        };
+        QScrollBar *down = window->ScrollBox1->verticalScrollBar();
+        QScrollBar *across = window->ScrollBox1->horizontalScrollBar();
+        click(QStringLiteral("MEN-I/41b/2 arkusz ocen str. 4"));
+        for (const QString &document : {QStringLiteral("MEN-I/41b/2 arkusz ocen str. 5"),
+                                        QStringLiteral("MEN-I/41b/2 arkusz ocen str. 4")}) {
+            down->setValue(down->maximum());
+            across->setValue(across->maximum());
+            QVERIFY(down->value() > 0);
+            click(document);
+            QCOMPARE(down->value(), 0);
+            QCOMPARE(across->value(), 0);
+        }
+        // Another student's page of the same size stays where it is.
+        down->setValue(down->maximum() / 2);
+        const int kept = down->value();
+        QTreeWidgetItem *other = entry("Łukasz Jan", "MEN-I/41b/2 arkusz ocen str. 4");
+        window->TreeView->scrollToItem(other);
+        QTest::mouseClick(window->TreeView->viewport(), Qt::LeftButton, {}, window->TreeView->visualItemRect(other).center());
+        QCOMPARE(down->value(), kept);
+    }
+
     void addingAStudentThroughTheDialog()
     {
         whenShown<TFDaneUcznia>([](TFDaneUcznia *dialog) {

@@ -1,5 +1,6 @@
 #include "GradeSheetEditor.h"
 
+#include "LineLimitedMemo.h"
 #include "ScreenFit.h"
 #include "documents/DocumentDefinition.h"
 
@@ -45,10 +46,24 @@ GradeSheetEditor::GradeSheetEditor(Session &session, const DocumentDefinition &d
     layout->addWidget(Panel1);
     chainTabs(tabOrder << OKButton << AnulujButton);
     m_lastInTabChain = AnulujButton;
+    // Once the page is in the window, so the memos keep the window's font.
+    if (landscape)
+        showCellEdges();
     setFixedSize(clientSize(definition.family));
     if (const QScreen *display = screen())
         move(display->availableGeometry().center() - rect().center());
     keepOnScreen(this);
+}
+
+void GradeSheetEditor::showCellEdges()
+{
+    // The practical classes page's memos fill their table cells, so their
+    // frames lie on the printed cell lines: an edge just inside in the
+    // selection colour shows where to type. Frame and margin take the width
+    // of the usual frame, so the text wraps as it prints.
+    for (LineLimitedMemo *memo : m_fields.memos())
+        PrintFitMarker::setBaseStyle(memo, QStringLiteral("QTextEdit { border: 1px solid %1; margin: 1px; }")
+                                               .arg(palette().color(QPalette::Highlight).name()));
 }
 
 void GradeSheetEditor::addToTabChain(const QList<QWidget *> &buttons)

@@ -39,6 +39,8 @@ protected:
     void FormShow() override;
 
 private:
+    void showCellEdges();
+
     QWidget *m_lastInTabChain = nullptr;
     bool m_inModalRun = false;
     bool m_hiddenForAWhile = false;

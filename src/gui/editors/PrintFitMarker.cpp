@@ -13,13 +13,33 @@ namespace {
 // A page's 885 units span about 200 mm of a printed sheet.
 constexpr double kMillimetresPerUnit = 200.0 / 885.0;
 
+constexpr char kBaseStyleProperty[] = "printFitBaseStyle";
+
+// A field's own style sheet would give it the application's font instead of
+// its window's: the field keeps the font it has, as its text is measured and
+// wrapped in it.
+void setStyleKeepingFont(QWidget *field, const QString &styleSheet)
+{
+    if (!field->testAttribute(Qt::WA_SetFont))
+        field->setFont(field->font());
+    field->setStyleSheet(styleSheet);
+}
+
 void showMark(QWidget *field, const QString &style, const QString &tip)
 {
-    field->setStyleSheet(tip.isEmpty() ? QString() : style);
+    const QString base = field->property(kBaseStyleProperty).toString();
+    setStyleKeepingFont(field, tip.isEmpty() ? base : base + style);
     field->setToolTip(tip);
 }
 
 } // namespace
+
+void PrintFitMarker::setBaseStyle(QWidget *field, const QString &styleSheet)
+{
+    field->setProperty(kBaseStyleProperty, styleSheet);
+    if (field->toolTip().isEmpty())
+        setStyleKeepingFont(field, styleSheet);
+}
 
 const QString PrintFitMarker::kTooWideTip =
     QStringLiteral("Tekst nie zmieści się na druku i zostanie obcięty: jest o około %1 mm za szeroki.");
@@ -76,7 +96,8 @@ void PrintFitMarker::markMemo(LineLimitedMemo *memo) const
         if (const QString tip = tooWideTip(memo->objectName() + number, lines.at(i)); !tip.isEmpty())
             tips << kMemoLineTip.arg(i + 1).arg(tip);
     }
-    showMark(memo, QStringLiteral("QTextEdit { border: 2px solid red; }"), tips.join(QLatin1Char('\n')));
+    // No margin inside the red frame: the text keeps the width it wraps at.
+    showMark(memo, QStringLiteral("QTextEdit { border: 2px solid red; margin: 0px; }"), tips.join(QLatin1Char('\n')));
 }
 
 } // namespace krevol

@@ -31,6 +31,10 @@ public:
     // marks every watched field.
     void refresh();
 
+    // The look a field keeps while it fits (a visible edge where the form's
+    // own lines would hide its frame); the red frame is laid over it.
+    static void setBaseStyle(QWidget *field, const QString &styleSheet);
+
     static const QString kTooWideTip;  // "%1": millimetres too wide
     static const QString kMemoLineTip; // "%1": the line's number, "%2": the tip of that line
 
