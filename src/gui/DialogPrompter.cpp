@@ -8,8 +8,43 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QScreen>
+#include <QShowEvent>
+
+#include <algorithm>
 
 namespace krevol {
+namespace {
+
+// A question opens centred over the window it is asked from (the one in
+// front), also where the desktop draws no frames or places windows in a
+// corner of its own accord, and lies whole on that window's screen.
+template <typename Dialog>
+class CentredOverParent : public Dialog
+{
+public:
+    using Dialog::Dialog;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        Dialog::showEvent(event); // lays the box out at its final size
+        QWidget *parent = this->parentWidget();
+        if (event->spontaneous() || !parent)
+            return;
+        const QRect over = parent->window()->frameGeometry();
+        QRect placed(QPoint(0, 0), this->frameGeometry().size());
+        placed.moveCenter(over.center());
+        if (const QScreen *screen = parent->window()->screen()) {
+            const QRect area = screen->availableGeometry();
+            placed.moveLeft(std::clamp(placed.left(), area.left(), std::max(area.left(), area.right() + 1 - placed.width())));
+            placed.moveTop(std::clamp(placed.top(), area.top(), std::max(area.top(), area.bottom() + 1 - placed.height())));
+        }
+        this->move(placed.topLeft());
+    }
+};
+
+} // namespace
 
 QWidget *DialogPrompter::dialogParent() const
 {
@@ -39,7 +74,7 @@ QString DialogPrompter::qtFilter(const QString &filter)
 MessageAnswer DialogPrompter::message(const QString &text, const QString &caption, MessageIcon icon,
                                       MessageButtons buttons)
 {
-    QMessageBox box(dialogParent());
+    CentredOverParent<QMessageBox> box(dialogParent());
     box.setWindowTitle(caption);
     box.setText(text);
     switch (icon) {
@@ -81,7 +116,7 @@ MessageAnswer DialogPrompter::message(const QString &text, const QString &captio
 std::optional<QString> DialogPrompter::inputText(const QString &caption, const QString &prompt,
                                                  const QString &defaultText)
 {
-    QInputDialog dialog(dialogParent());
+    CentredOverParent<QInputDialog> dialog(dialogParent());
     dialog.setWindowTitle(caption);
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultText);

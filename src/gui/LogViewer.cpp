@@ -1,4 +1,6 @@
 #include "LogViewer.h"
+
+#include "ScreenFit.h"
 #include "FormOpening.h"
 
 #include "Accelerators.h"
@@ -32,6 +34,9 @@ TFLogi::TFLogi(QWidget *parent) : QDialog(parent)
 
 void TFLogi::FormShow()
 {
+    // At a larger scale the window may be wider than a small screen; the log
+    // scrolls inside it anyway.
+    keepOnScreen(this);
     RichEdit1->clear();
     TextLineReader reader(workingFile(kLogFileName));
     if (!reader.open())

@@ -291,9 +291,15 @@ TFSkany *TFGlowna::scanFormsDialog()
 void TFGlowna::lockAroundPreview(bool locked)
 {
     menuBar()->setEnabled(!locked);
-    if (auto *toolBar = findChild<QToolBar *>(QStringLiteral("ToolBar1")))
+    for (QToolBar *toolBar : findChildren<QToolBar *>(QString(), Qt::FindDirectChildrenOnly))
         toolBar->setEnabled(!locked);
     TreeView->setEnabled(!locked);
+}
+
+void TFGlowna::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    arrangeToolBars();
 }
 
 void TFGlowna::closeEvent(QCloseEvent *event)

@@ -16,6 +16,7 @@ class QMenu;
 class QScrollArea;
 class QTabWidget;
 class QTimer;
+class QToolBar;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -123,10 +124,14 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildToolBar();
+    QToolBar *fixedToolBar(const QString &name);
+    // The options' bar beside the commands' bar, or below it when both do not fit.
+    void arrangeToolBars();
     void buildMenus();
     // Enter on the tree's entries (the other keys are the menus' shortcuts).
     void installTreeKeys();

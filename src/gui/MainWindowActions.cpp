@@ -89,12 +89,7 @@ void TFGlowna::buildToolBar()
         {"KontaktButton", "Wyślij wiadomość", ToolbarPicture::Contact, &TFGlowna::KontaktButtonClick},
         {"ToolButton14", "", ToolbarPicture::Import, &TFGlowna::ToolButton14Click},
     };
-    auto *toolBar = addToolBar(QStringLiteral("ToolBar1"));
-    toolBar->setObjectName(QStringLiteral("ToolBar1"));
-    toolBar->setMovable(false);
-    toolBar->setFloatable(false);
-    toolBar->setIconSize(QSize(32, 32));
-    toolBar->toggleViewAction()->setVisible(false);
+    QToolBar *toolBar = fixedToolBar(QStringLiteral("ToolBar1"));
     for (const ToolButtonSpec &spec : buttons) {
         auto *button = new QToolButton(toolBar);
         button->setObjectName(QLatin1String(spec.name));
@@ -106,6 +101,9 @@ void TFGlowna::buildToolBar()
         toolBar->addWidget(button);
         toolBar->addSeparator();
     }
+    // The preview's two options have a bar of their own: on a narrow window it
+    // goes to a second row instead of hiding behind the bar's "››".
+    toolBar = fixedToolBar(QStringLiteral("ToolBar2"));
     WykreskujPusteCheckBox = new QCheckBox(QStringLiteral("Wykreskuj puste pola"), toolBar);
     WykreskujPusteCheckBox->setObjectName(QStringLiteral("WykreskujPusteCheckBox"));
     WykreskujPusteCheckBox->setChecked(true);
@@ -119,6 +117,28 @@ void TFGlowna::buildToolBar()
     PodgladNaSkanieCheckBox->setMinimumHeight(39);
     connect(PodgladNaSkanieCheckBox, &QCheckBox::clicked, this, &TFGlowna::PodgladNaSkanieCheckBoxClick);
     toolBar->addWidget(PodgladNaSkanieCheckBox);
+}
+
+QToolBar *TFGlowna::fixedToolBar(const QString &name)
+{
+    auto *toolBar = addToolBar(name);
+    toolBar->setObjectName(name);
+    toolBar->setMovable(false);
+    toolBar->setFloatable(false);
+    toolBar->setIconSize(QSize(32, 32));
+    toolBar->toggleViewAction()->setVisible(false);
+    return toolBar;
+}
+
+void TFGlowna::arrangeToolBars()
+{
+    auto *commands = findChild<QToolBar *>(QStringLiteral("ToolBar1"));
+    auto *options = findChild<QToolBar *>(QStringLiteral("ToolBar2"));
+    if (!commands || !options)
+        return;
+    const bool oneRow = commands->sizeHint().width() + options->sizeHint().width() <= width();
+    if (oneRow == toolBarBreak(options))
+        oneRow ? removeToolBarBreak(options) : insertToolBarBreak(options);
 }
 
 void TFGlowna::buildMenus()

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace krevol {
 
 TFAktualizacja::TFAktualizacja(std::function<void()> closeWithoutAsking, QWidget *parent)
@@ -33,11 +35,17 @@ TFAktualizacja::TFAktualizacja(std::function<void()> closeWithoutAsking, QWidget
         l->adjustSize();
         return l;
     };
-    label("Label1", QStringLiteral("Aktualna wersja:"), 24, 10);
+    // The captions end a few pixels before the values and the gauge, whatever
+    // the width of this computer's font.
+    auto caption = [&label](const char *name, const QString &text, int y) {
+        QLabel *l = label(name, text, 0, y);
+        l->move(std::max(4, 102 - l->width()), y);
+    };
+    caption("Label1", QStringLiteral("Aktualna wersja:"), 10);
     AWersjaLabel = label("AWersjaLabel", QStringLiteral("1.0.0"), 106, 10);
-    label("Label2", QStringLiteral("Nowa wersja:"), 37, 28);
+    caption("Label2", QStringLiteral("Nowa wersja:"), 28);
     NWersjaLabel = label("NWersjaLabel", QStringLiteral("2.0.0"), 106, 28);
-    label("Label3", QStringLiteral("Postęp pobierania:"), 16, 58);
+    caption("Label3", QStringLiteral("Postęp pobierania:"), 58);
     Postep = new QProgressBar(this);
     Postep->setObjectName(QStringLiteral("Postep"));
     Postep->setGeometry(107, 56, 286, 20);

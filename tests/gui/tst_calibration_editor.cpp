@@ -471,13 +471,14 @@ private slots:
         QCOMPARE(editor->X1Edit->text(), QString::number(x1));
     }
 
-    // The wheel over a list the user has not put the focus in scrolls the
-    // editor to its group buttons and changes nothing; in the focused list it
-    // changes the choice as usual.
+    // On a screen too low for the whole editor, the wheel over a list the
+    // user has not put the focus in scrolls the editor to its group buttons
+    // and changes nothing; in the focused list it changes the choice as usual.
     void theWheelScrollsTheEditorPastItsLists()
     {
         bool checked = false;
         whenShown<TFKalibracja>([&](TFKalibracja *shown) {
+            shown->setFixedHeight(433);
             QScrollBar *scroll = shown->findChild<QScrollArea *>("ScrollBox")->verticalScrollBar();
             QCOMPARE(scroll->value(), 0);
             shown->activateWindow();

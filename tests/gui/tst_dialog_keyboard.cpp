@@ -1,26 +1,13 @@
 // Every dialog worked without a mouse: Alt + a letter for its buttons and
 // labelled fields, Enter on its default button, Escape to leave, Tab in a
 // sensible order; and whole tasks done with keys only.
-#include "AboutBox.h"
-#include "BackupDialog.h"
-#include "ImportDialog.h"
-#include "LogViewer.h"
+#include "EveryDialog.h"
 #include "MainWindowTestBase.h"
 #include "ModalDriver.h"
-#include "ScanFormsDialog.h"
-#include "SchoolTemplateDialog.h"
 #include "ShownCaption.h"
-#include "StudentDialog.h"
 #include "TestEnvironment.h"
-#include "UpdateForm.h"
-#include "calibration/CalibrationEditor.h"
 #include "datafile/StudentBlock.h"
-#include "documents/DocumentDefinition.h"
 #include "documents/StudentModel.h"
-#include "editors/DocumentEditors.h"
-#include "print/AlignmentDialog.h"
-#include "print/ClassListDialog.h"
-#include "print/PrintDialog.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -70,50 +57,13 @@ void typeText(QWidget *field, const QString &text)
 
 } // namespace
 
-class DialogKeyboardTest : public MainWindowTestBase
+class DialogKeyboardTest : public EveryDialogTestBase
 {
     Q_OBJECT
-    std::unique_ptr<TFDaneUcznia> importStudentForm; // the import dialog shows its rows in it
-
-    // Every dialog the program shows, made as the program makes it.
-    QList<std::pair<QString, std::function<QDialog *()>>> dialogs()
-    {
-        Session &session = window->session();
-        QList<std::pair<QString, std::function<QDialog *()>>> all = {
-            {"TFOProgramie", [] { return new TFOProgramie; }},
-            {"TFKopieZapasowe", [] { return new TFKopieZapasowe; }},
-            {"TFImport", [this, &session] { return new TFImport(session, importStudentForm.get()); }},
-            {"TFLogi", [] { return new TFLogi; }},
-            {"TFSkany", [] { return new TFSkany; }},
-            {"TFDaneSzkoly", [&session] { return new TFDaneSzkoly(session); }},
-            {"TFDaneUcznia", [&session] { return new TFDaneUcznia(session); }},
-            {"TFAktualizacja", [] { return new TFAktualizacja([] {}); }},
-            {"TFKalibracja", [this, &session] { return new TFKalibracja(session, window->preview()); }},
-            {"TFWyrownanie", [] { return new TFWyrownanie; }},
-            {"TFDrukujKlase", [] { return new TFDrukujKlase({"Lis Ewa", "Nowak Jan"}, 0); }},
-            {"TFDrukuj", [] { return new TFDrukuj; }},
-        };
-        for (const DocumentDefinition &document : documentCatalogue())
-            all.append({document.formName, [&session, &document] {
-                            return static_cast<QDialog *>(makeDocumentEditor(session, document, [](int) {}, nullptr));
-                        }});
-        return all;
-    }
 
 private slots:
-    void init()
-    {
-        QVERIFY(openMainWindow());
-        writeLines(env->root() + "/klasa.kbrp", {block::headerLine("Lis Ewa"), block::kEndLine});
-        window->openFromCommandLine(env->root() + "/klasa.kbrp");
-        importStudentForm = std::make_unique<TFDaneUcznia>(window->session());
-        env->prompter.clear();
-    }
-    void cleanup()
-    {
-        importStudentForm.reset();
-        closeMainWindow();
-    }
+    void init() { QVERIFY(openClassOfOne()); }
+    void cleanup() { closeClass(); }
 
     void everyButtonHasItsOwnAltKey()
     {

@@ -2,6 +2,7 @@
 // page picture, derived items after a load, memo line limits, the copy of a
 // certificate's results into a column, the font settings and OK.
 #include "ModelFixtures.h"
+#include "OffscreenScreen.h"
 #include "Session.h"
 #include "ShownCaption.h"
 #include "TestEnvironment.h"
@@ -594,5 +595,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(GradeSheetEditorsTest)
+// A screen wide enough for the landscape page: the windows keep their designed
+// sizes (a smaller screen is the small-screen test's).
+KREVOL_TEST_MAIN_ON_SCREEN(GradeSheetEditorsTest, 1280, 1024, true)
 #include "tst_grade_sheet_editors.moc"

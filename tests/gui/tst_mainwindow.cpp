@@ -627,11 +627,14 @@ private slots:
     {
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        auto *toolBar = window->findChild<QToolBar *>(QStringLiteral("ToolBar1"));
         auto *status = window->findChild<QStatusBar *>(QStringLiteral("StatusBar"));
-        QVERIFY(toolBar && status);
+        QVERIFY(status);
         QCOMPARE(status->height(), 25);
-        const int toolBarBottom = toolBar->mapTo(window.get(), QPoint(0, toolBar->height())).y();
+        // Under the lower of the bars when a narrow window puts them in two rows.
+        int toolBarBottom = 0;
+        for (QToolBar *toolBar : window->findChildren<QToolBar *>(QString(), Qt::FindDirectChildrenOnly))
+            toolBarBottom = std::max(toolBarBottom, toolBar->mapTo(window.get(), QPoint(0, toolBar->height())).y());
+        QVERIFY(toolBarBottom > 0);
         const int statusTop = status->mapTo(window.get(), QPoint(0, 0)).y();
         QVERIFY2(statusTop >= toolBarBottom && statusTop <= toolBarBottom + 2,
                  qPrintable(QStringLiteral("%1 / %2").arg(statusTop).arg(toolBarBottom)));

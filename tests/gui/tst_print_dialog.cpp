@@ -5,6 +5,7 @@
 #include "DialogPrompter.h"
 #include "FilledDocuments.h"
 #include "MainWindow.h"
+#include "OffscreenScreen.h"
 #include "ModalDriver.h"
 #include "PdfInk.h"
 #include "ShownCaption.h"
@@ -12,6 +13,8 @@
 #include "datafile/StudentBlock.h"
 #include "print/ClassListDialog.h"
 #include "print/PrintDialog.h"
+#include "print/PrintJob.h"
+#include "print/PrintProgressDialog.h"
 #include "system/Runtime.h"
 #include "system/Settings.h"
 
@@ -23,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -235,6 +239,51 @@ private slots:
         runtime::setPrompter(&env->prompter);
         QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
         QCOMPARE(readLines(presetFile()), before); // cancelled: nothing stored
+    }
+
+    // The turn-over message of a one-sided printer opens over the window the
+    // user prints from, whether the print dialog or the class's progress
+    // window is in front, never in a corner of the screen.
+    void theTurnOverMessageOpensOverThePrintingWindow_data()
+    {
+        QTest::addColumn<bool>("classProgress");
+        QTest::newRow("one document") << false;
+        QTest::newRow("a class, its progress shown") << true;
+    }
+
+    void theTurnOverMessageOpensOverThePrintingWindow()
+    {
+        QFETCH(bool, classProgress);
+        QWidget mainWindow;
+        mainWindow.setGeometry(300, 250, 460, 380);
+        mainWindow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+        TFDrukuj printing(&mainWindow);
+        printing.setDocuments(pages.get(), "Nowak Anna - MEN-I/19/2 świadectwo kl. 1");
+        printing.open();
+        QVERIFY(QTest::qWaitForWindowExposed(&printing));
+        std::optional<PrintProgressDialog> progress;
+        if (classProgress) {
+            progress.emplace(&printing);
+            progress->step(1, 2, "Nowak Anna");
+            QTRY_VERIFY(progress->isVisible());
+        }
+        QWidget *front = QApplication::activeModalWidget();
+        QVERIFY(front);
+        DialogPrompter asking;
+        asking.setParentWidget(&mainWindow);
+        QRect box;
+        QWidget *boxParent = nullptr;
+        whenShown<QMessageBox>([&](QMessageBox *message) {
+            box = message->frameGeometry();
+            boxParent = message->parentWidget();
+        });
+        asking.message(kTurnOverMessage, kTurnOverCaption, MessageIcon::Warning, MessageButtons::Ok);
+        QCOMPARE(boxParent, front);
+        const QRect over = front->frameGeometry();
+        QVERIFY2((box.center() - over.center()).manhattanLength() <= 4,
+                 qPrintable(QStringLiteral("%1,%2 over %3,%4").arg(box.center().x()).arg(box.center().y())
+                                .arg(over.center().x()).arg(over.center().y())));
     }
 
     void editingAPresetMovesItToTheEnd()
@@ -478,5 +527,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(PrintDialogTest)
+// A desktop without a window manager, as on a plain X server: no window has
+// a frame, and none is placed for the program.
+KREVOL_TEST_MAIN_ON_SCREEN(PrintDialogTest, 1024, 768, false)
 #include "tst_print_dialog.moc"

@@ -1,4 +1,6 @@
 #include "CalibrationEditor.h"
+
+#include "ScreenFit.h"
 #include "FormOpening.h"
 
 #include "Accelerators.h"
@@ -74,6 +76,7 @@ void TFKalibracja::placeAtScreenLeft()
     const QScreen *screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect();
     move(area.left() + 5, isVisible() || testAttribute(Qt::WA_Moved) ? y() : area.top() + 100);
+    keepOnScreen(this);
 }
 
 void TFKalibracja::showFormatting(bool advanced)

@@ -1,6 +1,6 @@
-// The calibration editor's controls, each at its place. The form's client
-// area is 358 x 433; the four group buttons lie below it and the form
-// scrolls to show them.
+// The calibration editor's controls, each at its place. The form shows them
+// all, the four group buttons at its foot; only on a screen too low for that
+// does it scroll to show them.
 #include "CalibrationEditor.h"
 
 #include "FormControls.h"
@@ -24,7 +24,6 @@ namespace krevol {
 namespace {
 
 constexpr int kClientWidth = 358;
-constexpr int kClientHeight = 433;
 constexpr int kContentHeight = 537 + 25 + 8; // down to the last group button
 
 QLineEdit *makeNumberEdit(QWidget *parent, const QString &name, QPoint at, int width)
@@ -55,14 +54,14 @@ void TFKalibracja::buildLayout()
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setFocusPolicy(Qt::NoFocus); // the tab order starts at the document type list
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     auto *page = new QWidget;
     page->setFixedSize(kClientWidth, kContentHeight);
     scroll->setWidget(page);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
-    setFixedSize(kClientWidth + scroll->verticalScrollBar()->sizeHint().width(), kClientHeight);
+    setFixedSize(kClientWidth + scroll->verticalScrollBar()->sizeHint().width(), kContentHeight);
 
     Label2 = placeLabel(page, QStringLiteral("Typ świadectwa:"), {8, 8}, QStringLiteral("Label2"));
     TypSwiadectwaComboBox = new QComboBox(page);

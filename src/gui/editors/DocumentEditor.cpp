@@ -11,11 +11,46 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShowEvent>
+#include <QVariant>
+
+#include <algorithm>
 
 namespace krevol {
 namespace {
 
 constexpr int kPanelHeight = 41;
+
+// The bottom panel's buttons stand where the window's full width places
+// them; on a narrower window (a small screen) those of the panel's right third
+// (OK and "Anuluj") keep their distance from its right edge, so that they
+// stay in view, and the lists in the middle stay where they are.
+class ButtonPanel : public QWidget
+{
+public:
+    ButtonPanel(int designWidth, QWidget *parent) : QWidget(parent), m_designWidth(designWidth) {}
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        if (m_designWidth <= 0)
+            return;
+        const int narrower = std::max(0, m_designWidth - width());
+        for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            QVariant designX = child->property(kDesignX);
+            if (!designX.isValid()) {
+                designX = child->x();
+                child->setProperty(kDesignX, designX);
+            }
+            const int x = designX.toInt();
+            child->move(x >= m_designWidth * 2 / 3 ? x - narrower : x, child->y());
+        }
+    }
+
+private:
+    static constexpr const char *kDesignX = "designX";
+    int m_designWidth;
+};
 
 } // namespace
 
@@ -50,9 +85,9 @@ QScrollArea *DocumentEditor::buildPictureArea(int page, QList<QWidget *> &tabOrd
     return area;
 }
 
-QWidget *DocumentEditor::buttonPanel(QWidget *parent)
+QWidget *DocumentEditor::buttonPanel(QWidget *parent, int designWidth)
 {
-    auto *panel = new QWidget(parent);
+    auto *panel = new ButtonPanel(designWidth, parent);
     panel->setObjectName(QStringLiteral("Panel1"));
     panel->setFixedHeight(kPanelHeight);
     return panel;

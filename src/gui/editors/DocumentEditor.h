@@ -31,11 +31,12 @@ protected:
     // A scroll area holding the picture of editor page `page` with that page's
     // fields over it; the fields are appended to `tabOrder` in their tab order.
     QScrollArea *buildPictureArea(int page, QList<QWidget *> &tabOrder);
-    // The bottom panel of the buttons, 41 pixels high.
+    // The bottom panel of the buttons, 41 pixels high, laid out for a window
+    // `designWidth` wide (0: whatever the window's width).
     // Runs once each time the window is opened (FormOpening).
     virtual void FormShow() = 0;
 
-    static QWidget *buttonPanel(QWidget *parent);
+    static QWidget *buttonPanel(QWidget *parent, int designWidth = 0);
     static QPushButton *panelButton(const char *name, const QString &caption, QRect place, QWidget *panel);
     static void chainTabs(const QList<QWidget *> &order);
     // A row of dots for a signature, shown only in the editor. It is not an

@@ -1,6 +1,7 @@
 #include "GradeSheetEditor.h"
 
 #include "LineLimitedMemo.h"
+#include "ScreenFit.h"
 #include "documents/DocumentDefinition.h"
 
 #include <QPushButton>
@@ -32,7 +33,7 @@ GradeSheetEditor::GradeSheetEditor(Session &session, const DocumentDefinition &d
 {
     QList<QWidget *> tabOrder;
     ScrollBox1 = buildPictureArea(1, tabOrder);
-    Panel1 = buttonPanel(this);
+    Panel1 = buttonPanel(this, clientSize(definition.family).width());
     const bool landscape = definition.family == DocumentFamily::SheetPractical;
     OKButton = panelButton("OKButton", QStringLiteral("OK"), {landscape ? 880 : 648, 8, 75, 25}, Panel1);
     AnulujButton = panelButton("AnulujButton", QStringLiteral("Anuluj"), {landscape ? 960 : 728, 8, 75, 25}, Panel1);
@@ -51,6 +52,7 @@ GradeSheetEditor::GradeSheetEditor(Session &session, const DocumentDefinition &d
     setFixedSize(clientSize(definition.family));
     if (const QScreen *display = screen())
         move(display->availableGeometry().center() - rect().center());
+    keepOnScreen(this);
 }
 
 void GradeSheetEditor::showCellEdges()
@@ -114,6 +116,9 @@ void GradeSheetEditor::FormShow()
         setFixedHeight(std::max(200, whole.height() - 100));
         move(x(), whole.top() + 20);
     }
+    // The landscape page is wider than a small screen: it scrolls inside the window.
+    setFixedWidth(clientSize(m_definition.family).width());
+    keepOnScreen(this);
     ScrollBox1->verticalScrollBar()->setValue(0);
     showSessionValues();
 }

@@ -125,6 +125,8 @@ void TFWyrownanie::buildLayout()
     }
     auto *sideTwoNote = new QLabel(QStringLiteral("Gdy pola strony 2 zostaną puste, jej ustawienia zostaną poprawione tak jak strony 1."));
     sideTwoNote->setWordWrap(true);
+    // The note takes the width the measurements give it, not one of its own.
+    sideTwoNote->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Minimum);
     measureGrid->addWidget(sideTwoNote, 5, 0, 1, 5);
     ObliczButton = makeButton(QStringLiteral("ObliczButton"), QStringLiteral("Oblicz"));
     // Enter after the last measurement calculates.
@@ -169,6 +171,12 @@ void TFWyrownanie::buildLayout()
     layout->addWidget(measures);
     layout->addWidget(result);
     layout->addLayout(buttons);
+    // A wrapped note gets the lines it needs at the width the window gives it
+    // (the window's height is otherwise worked out for fewer lines and cuts it).
+    adjustSize();
+    layout->activate();
+    sideTwoNote->setMinimumHeight(sideTwoNote->heightForWidth(sideTwoNote->width()));
+    adjustSize();
 
     // The measurements are typed as they are read off a sheet: the marks of
     // page 1 in turn (A x, A y, B x, B y, …), then those of page 2.
