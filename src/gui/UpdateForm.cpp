@@ -7,10 +7,12 @@
 #include "update/UpdateCheck.h"
 #include "update/UpdateDownload.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include "system/Fonts.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QUrl>
@@ -76,26 +78,37 @@ void TFAktualizacja::FormShow()
     ZamknijButton->setText(QStringLiteral("Zamknij"));
     m_succeeded = false;
     m_running = true;
-    // The download runs on its own thread; what it shows is posted to this form.
+    // The download runs on its own thread; what it shows is posted to this
+    // form through the application, which outlives it: the download may go on
+    // after the form is gone (the program closing meanwhile).
+    const QPointer<TFAktualizacja> form(this);
+    const auto post = [form](std::function<void(TFAktualizacja &)> change) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [form, change = std::move(change)] {
+                if (form)
+                    change(*form);
+            },
+            Qt::QueuedConnection);
+    };
     DownloadObserver observer;
-    observer.setRange = [this](qint64 maximum) {
-        QMetaObject::invokeMethod(this, [this, maximum] {
-            Postep->setRange(0, int(qMin<qint64>(maximum, INT_MAX)));
-            Postep->setValue(0);
-        }, Qt::QueuedConnection);
+    observer.setRange = [post](qint64 maximum) {
+        post([maximum](TFAktualizacja &shown) {
+            shown.Postep->setRange(0, int(qMin<qint64>(maximum, INT_MAX)));
+            shown.Postep->setValue(0);
+        });
     };
-    observer.setProgress = [this](qint64 received) {
-        QMetaObject::invokeMethod(this, [this, received] { Postep->setValue(int(qMin<qint64>(received, INT_MAX))); },
-                                  Qt::QueuedConnection);
+    observer.setProgress = [post](qint64 received) {
+        post([received](TFAktualizacja &shown) { shown.Postep->setValue(int(qMin<qint64>(received, INT_MAX))); });
     };
-    observer.setStatus = [this](const QString &text) {
-        QMetaObject::invokeMethod(this, [this, text] { StatusLabel->setText(text); }, Qt::QueuedConnection);
+    observer.setStatus = [post](const QString &text) {
+        post([text](TFAktualizacja &shown) { shown.StatusLabel->setText(text); });
     };
     const UpdateServer server = m_server;
     const QString target = downloadedInstallerPath();
-    startDetachedTask([this, server, target, observer] {
+    startDetachedTask([post, server, target, observer] {
         const bool succeeded = vFunPobierzAktualizacje(server, target, observer);
-        QMetaObject::invokeMethod(this, [this, succeeded] { downloadEnded(succeeded); }, Qt::QueuedConnection);
+        post([succeeded](TFAktualizacja &shown) { shown.downloadEnded(succeeded); });
     });
 }
 

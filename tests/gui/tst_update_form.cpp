@@ -7,6 +7,7 @@
 #include "ModalDriver.h"
 #include "TestEnvironment.h"
 #include "UpdateForm.h"
+#include "update/DetachedTasks.h"
 #include "update/UpdateCheck.h"
 
 #include <QLabel>
@@ -118,6 +119,27 @@ private slots:
         QCOMPARE(env->prompter.calls().first().caption, QStringLiteral("Nowa wersja"));
         QCOMPARE(QFile::exists(env->workingPath("aktualizacja/nowy.exe")), goodSignature);
         QVERIFY(!window->session().closeWithoutAsking);
+    }
+
+    // The program may close while the download runs: the form goes, and
+    // what the download still has to show is dropped, not posted to it.
+    void theFormMayGoBeforeItsDownloadEnds()
+    {
+        QByteArray version(12, '\0');
+        qToLittleEndian<qint32>(2, version.data());
+        http->put(kVersionFilePath, version);
+        const QByteArray installer(8, 'i');
+        http->put(kInstallerPath, installer);
+        http->put(kInstallerPath + ".trickle", "0.1");
+        http->put(kInstallerPath + ".sig", http->sign(installer));
+        auto *form = new TFAktualizacja([] {});
+        form->setServer(http->server());
+        form->show(); // starts the download
+        QTRY_VERIFY(form->Postep->maximum() == 8); // the download is under way
+        delete form;
+        QVERIFY(waitForDetachedTasks(20000));
+        QCoreApplication::processEvents(); // what the download posted at its end
+        QFile::remove(http->served(kInstallerPath + ".trickle"));
     }
 
     // Minimised and restored after the download, the form is as it was:
