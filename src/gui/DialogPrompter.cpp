@@ -1,4 +1,5 @@
 #include "DialogPrompter.h"
+#include "ScreenFit.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -10,8 +11,6 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QShowEvent>
-
-#include <algorithm>
 
 namespace krevol {
 namespace {
@@ -35,11 +34,8 @@ protected:
         const QRect over = parent->window()->frameGeometry();
         QRect placed(QPoint(0, 0), this->frameGeometry().size());
         placed.moveCenter(over.center());
-        if (const QScreen *screen = parent->window()->screen()) {
-            const QRect area = screen->availableGeometry();
-            placed.moveLeft(std::clamp(placed.left(), area.left(), std::max(area.left(), area.right() + 1 - placed.width())));
-            placed.moveTop(std::clamp(placed.top(), area.top(), std::max(area.top(), area.bottom() + 1 - placed.height())));
-        }
+        if (const QScreen *screen = parent->window()->screen())
+            placed = movedWithin(placed, screen->availableGeometry());
         this->move(placed.topLeft());
     }
 };

@@ -46,9 +46,15 @@ void keepOnScreen(QWidget *window)
     else
         window->setMinimumHeight(std::min(window->minimumHeight(), height));
     window->resize(width, height);
-    const int left = std::clamp(window->x() + frame.left(), area.left(), area.right() + 1 - width);
-    const int top = std::clamp(window->y() + frame.top(), area.top(), area.bottom() + 1 - height);
-    window->move(left - frame.left(), top - frame.top());
+    const QRect inner = movedWithin(QRect(window->x() + frame.left(), window->y() + frame.top(), width, height), area);
+    window->move(inner.left() - frame.left(), inner.top() - frame.top());
+}
+
+QRect movedWithin(QRect placed, const QRect &area)
+{
+    placed.moveLeft(std::clamp(placed.left(), area.left(), std::max(area.left(), area.right() + 1 - placed.width())));
+    placed.moveTop(std::clamp(placed.top(), area.top(), std::max(area.top(), area.bottom() + 1 - placed.height())));
+    return placed;
 }
 
 } // namespace krevol

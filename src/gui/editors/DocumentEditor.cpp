@@ -118,8 +118,7 @@ QLabel *DocumentEditor::addDottedLine(const char *name, int dots, QWidget *surfa
     line.caption = QString(dots, QLatin1Char('.'));
     line.font = {QStringLiteral("MS Sans Serif"), 11};
     line.editorRect = place;
-    EditorFields::addLabel(m_definition, line, surface);
-    auto *label = surface->findChild<QLabel *>(line.name, Qt::FindDirectChildrenOnly);
+    QLabel *label = EditorFields::addLabel(m_definition, line, surface);
     label->setAlignment(alignment | Qt::AlignTop);
     return label;
 }

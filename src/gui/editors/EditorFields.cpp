@@ -49,7 +49,7 @@ QWidget *makeField(const ItemDefinition &item, QWidget *surface)
 } // namespace
 
 // Laid transparently over its printed place.
-void EditorFields::addLabel(const DocumentDefinition &definition, const ItemDefinition &item, QWidget *surface)
+QLabel *EditorFields::addLabel(const DocumentDefinition &definition, const ItemDefinition &item, QWidget *surface)
 {
     auto *label = new QLabel(item.caption, surface);
     label->setObjectName(item.name);
@@ -62,10 +62,11 @@ void EditorFields::addLabel(const DocumentDefinition &definition, const ItemDefi
     const std::optional<LabelPlacement> place = editorLabelPlacement(definition, item, font);
     if (!place) {
         label->hide();
-        return;
+        return label;
     }
     label->setGeometry(place->rect);
     label->setAlignment(place->alignment);
+    return label;
 }
 
 QList<std::pair<QString, QLineEdit *>> EditorFields::lineEdits() const

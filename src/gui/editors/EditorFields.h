@@ -7,6 +7,7 @@
 #include <QString>
 #include <utility>
 
+class QLabel;
 class QLineEdit;
 class QWidget;
 
@@ -25,7 +26,7 @@ public:
     // are shown read-only.
     QList<QWidget *> build(const DocumentDefinition &definition, int page, QWidget *surface);
     // A constant text over the picture, placed like its printed text (hidden without a place).
-    static void addLabel(const DocumentDefinition &definition, const ItemDefinition &label, QWidget *surface);
+    static QLabel *addLabel(const DocumentDefinition &definition, const ItemDefinition &label, QWidget *surface);
 
     QWidget *field(const QString &itemName) const;
     const QList<LineLimitedMemo *> &memos() const { return m_memos; }
